@@ -58,14 +58,17 @@ public:
     static std::string persistentDataPath();
     static void SetPersistentDataPath(std::string path);
 
-    /// The environment's language as an English name ("French"), "Unknown" when not known.
+    /// The environment's language as an English name ("French"). "Unknown" when the environment
+    /// names no language: unset, empty, "C" or "POSIX" (untranslated program text, so the game's
+    /// own default language applies) or a language we do not know.
     static std::string systemLanguage();
     /// Overrides the language (tests, command line); empty restores the environment's.
     static void SetSystemLanguage(std::string language);
     /// Maps a locale string ("fr_FR.UTF-8", "de", "pt-BR") to an English language name.
     static std::string LanguageFromLocale(std::string_view locale);
 
-    /// Opens http, https and mailto addresses (others are refused with an error and false).
+    /// Opens http, https and mailto addresses, scheme in any case, with something after the
+    /// scheme and no spaces or control characters (others are refused with an error and false).
     /// Headless runs record the address only; otherwise it is handed to xdg-open, no shell.
     static bool OpenURL(std::string_view url);
     static const std::vector<std::string>& openedURLs();

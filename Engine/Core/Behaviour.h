@@ -32,6 +32,8 @@ struct Collision2D;
 
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     /// Enabled, its object active in the hierarchy, and not yet removed.

@@ -4,6 +4,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -49,6 +51,15 @@ Scene* GameObject::scene() const
     while (g->m_parent)
         g = g->m_parent;
     return g->m_scene;
+}
+
+void GameObject::SetLayer(int32_t layer)
+{
+    if (layer < 0 || layer >= 32) {
+        Log::Error(fmt::format("Layer {} is out of range 0..31; '{}' keeps layer {}", layer, name(), m_layer), this);
+        return;
+    }
+    m_layer = layer;
 }
 
 void GameObject::SetActive(bool active)
@@ -178,6 +189,14 @@ const std::string& Component::tag() const
 bool Component::CompareTag(std::string_view tag) const { return m_gameObject && m_gameObject->CompareTag(tag); }
 
 // --- Behaviour -------------------------------------------------------------------------
+
+Behaviour::~Behaviour()
+{
+    // Normally a no-op (destruction already unscheduled it); it covers behaviours freed without
+    // their hooks, such as ones added to an object while its scene is being unloaded.
+    if (Runtime* rt = Runtime::Current())
+        rt->ForgetBehaviour(this);
+}
 
 void Behaviour::SetEnabled(bool enabled)
 {

@@ -29,7 +29,8 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int32_t layer() const { return m_layer; }
-    void SetLayer(int32_t layer) { m_layer = layer; }
+    /// Layers are 0..31 (see LayerMask); other numbers are refused with an error.
+    void SetLayer(int32_t layer);
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }

@@ -43,8 +43,9 @@ Runtime::Runtime()
     if (g_current)
         Log::Error("A second Runtime was created while one exists; the new one becomes current");
     g_current = this;
-    for (auto& reset : Resets())
-        reset();
+    // By index: a reset may touch state for the first time, which registers another reset.
+    for (size_t i = 0; i < Resets().size(); ++i)
+        Resets()[i]();
     m_activeScene = std::make_unique<Scene>("Untitled");
     m_persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
 }
@@ -225,6 +226,7 @@ void Runtime::Schedule(Behaviour* b)
                 // anyway (Start comes first), so defer the insertion to the end of the frame.
                 m_hooks[h].dirty = true;
                 b->m_hookSlot[h] = -2;
+                m_deferredSchedules.push_back(b->handle());
                 continue;
             }
             it = buckets.insert(it, HookBucket{b->m_executionOrder, {}});
@@ -272,13 +274,17 @@ void Runtime::CompactHooks()
         std::erase_if(list.buckets, [](const HookBucket& bucket) { return bucket.items.empty(); });
     }
     // Behaviours whose bucket could not be created during a dispatch.
-    ForEachBehaviour([this](Behaviour* b) {
-        for (size_t h = 0; h < b->m_hookSlot.size(); ++h)
-            if (b->m_hookSlot[h] == -2) {
-                b->m_hookSlot[h] = -1;
-                Schedule(b);
-            }
-    });
+    if (!m_deferredSchedules.empty()) {
+        std::vector<ObjectHandle> deferred;
+        deferred.swap(m_deferredSchedules);
+        for (ObjectHandle handle : deferred)
+            if (auto* b = static_cast<Behaviour*>(ObjectTable::Resolve(handle)))
+                for (size_t h = 0; h < b->m_hookSlot.size(); ++h)
+                    if (b->m_hookSlot[h] == -2) {
+                        b->m_hookSlot[h] = -1;
+                        Schedule(b);
+                    }
+    }
 }
 
 // --- lifecycle -------------------------------------------------------------------------
@@ -356,7 +362,7 @@ void Runtime::AwakenBatch(std::vector<Behaviour*>& list)
     // Awake for all, then OnEnable for all: every object of the batch exists in Awake.
     for (ObjectHandle h : handles) {
         auto* b = static_cast<Behaviour*>(ObjectTable::Resolve(h));
-        if (!b || b->m_awoken || b->m_destroyCalled || !b->gameObject()->activeInHierarchy())
+        if (!b || b->m_awoken || b->m_inBatch || b->m_destroyCalled || !b->gameObject()->activeInHierarchy())
             continue;
         b->m_awoken = true;
         Guarded(b, "Awake", [b] { b->Awake(); });
@@ -381,18 +387,23 @@ void Runtime::OnActiveChanged(GameObject* root, bool nowActive)
             collect(child.get());
     };
     collect(root);
+    if (nowActive) {
+        // A subtree coming alive is a batch: Awake for all of it (in execution order), then OnEnable.
+        std::vector<Behaviour*> list;
+        list.reserve(handles.size());
+        for (ObjectHandle h : handles)
+            if (auto* b = static_cast<Behaviour*>(ObjectTable::Resolve(h)))
+                list.push_back(b);
+        AwakenBatch(list);
+        return;
+    }
     for (ObjectHandle h : handles) {
         auto* b = static_cast<Behaviour*>(ObjectTable::Resolve(h));
-        if (!b)
+        if (!b || b->gameObject()->activeInHierarchy())
             continue;
-        if (nowActive) {
-            if (b->gameObject()->activeInHierarchy())
-                ActivateBehaviour(b);
-        } else if (!b->gameObject()->activeInHierarchy()) {
-            DeactivateBehaviour(b);
-            if (ObjectTable::Resolve(h))
-                StopRoutinesOf(b);
-        }
+        DeactivateBehaviour(b);
+        if (ObjectTable::Resolve(h))
+            StopRoutinesOf(b);
     }
 }
 
@@ -404,6 +415,13 @@ void Runtime::OnBehaviourEnabledChanged(Behaviour* b)
         ActivateBehaviour(b);
     else
         DeactivateBehaviour(b);
+}
+
+void Runtime::ForgetBehaviour(Behaviour* b)
+{
+    Unschedule(b);
+    if (!b->m_routines.empty())
+        StopRoutinesOf(b);
 }
 
 void Runtime::ForEachBehaviour(const std::function<void(Behaviour*)>& fn)
@@ -746,12 +764,15 @@ void Runtime::FinishRoutine(uint32_t index)
     RoutineEntry& e = m_routines[index];
     if (!e.live)
         return;
+    // The owner lets go at once: it may be freed before a running routine gets to suspend.
+    if (e.owner) {
+        std::erase(e.owner->m_routines, CoroutineHandle{index, e.generation});
+        e.owner = nullptr;
+    }
     if (e.running) {
         e.cancelled = true; // destroyed once it suspends
         return;
     }
-    if (e.owner)
-        std::erase(e.owner->m_routines, CoroutineHandle{index, e.generation});
     Coroutine::Handle top = e.top;
     e.top = e.leaf = {};
     e.owner = nullptr;
@@ -791,17 +812,21 @@ void Runtime::RunRoutines()
         const RoutineEntry& e = m_routines[index];
         return e.live && !e.cancelled && e.generation == generation;
     };
+    // The lists are walked from scratch copies (kept between frames, so a steady frame does not
+    // allocate); routines that wait again while one is resumed land in the emptied lists.
+    auto takeList = [this](std::vector<uint32_t>& from) {
+        m_scratchRoutines.clear();
+        m_scratchGenerations.clear();
+        m_scratchRoutines.swap(from);
+        for (uint32_t i : m_scratchRoutines)
+            m_scratchGenerations.push_back(m_routines[i].generation);
+    };
 
     if (!m_nextFrameRoutines.empty()) {
-        std::vector<uint32_t> list;
-        list.swap(m_nextFrameRoutines);
-        std::vector<uint32_t> generations;
-        generations.reserve(list.size());
-        for (uint32_t i : list)
-            generations.push_back(m_routines[i].generation);
-        for (size_t k = 0; k < list.size(); ++k) {
-            const uint32_t i = list[k];
-            if (!valid(i, generations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::NextFrame)
+        takeList(m_nextFrameRoutines);
+        for (size_t k = 0; k < m_scratchRoutines.size(); ++k) {
+            const uint32_t i = m_scratchRoutines[k];
+            if (!valid(i, m_scratchGenerations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::NextFrame)
                 continue;
             if (m_routines[i].placedFrame < m_frameCount)
                 ResumeRoutine(i);
@@ -811,7 +836,7 @@ void Runtime::RunRoutines()
     }
 
     auto drainHeap = [&](std::vector<TimedRoutine>& heap, double now, RoutineWait::Kind kind) {
-        std::vector<TimedRoutine> notYet;
+        m_scratchTimed.clear();
         while (!heap.empty() && heap.front().at <= now + kTimeEpsilon) {
             std::pop_heap(heap.begin(), heap.end(), std::greater<>());
             const TimedRoutine t = heap.back();
@@ -819,12 +844,12 @@ void Runtime::RunRoutines()
             if (!valid(t.index, t.generation) || m_routines[t.index].wait.kind != kind)
                 continue;
             if (m_routines[t.index].placedFrame >= m_frameCount) {
-                notYet.push_back(t);
+                m_scratchTimed.push_back(t);
                 continue;
             }
             ResumeRoutine(t.index);
         }
-        for (const TimedRoutine& t : notYet) {
+        for (const TimedRoutine& t : m_scratchTimed) {
             heap.push_back(t);
             std::push_heap(heap.begin(), heap.end(), std::greater<>());
         }
@@ -833,14 +858,10 @@ void Runtime::RunRoutines()
     drainHeap(m_realTimeRoutines, m_unscaledTime, RoutineWait::Kind::RealTime);
 
     if (!m_predicateRoutines.empty()) {
-        std::vector<uint32_t> list;
-        list.swap(m_predicateRoutines);
-        std::vector<uint32_t> generations;
-        for (uint32_t i : list)
-            generations.push_back(m_routines[i].generation);
-        for (size_t k = 0; k < list.size(); ++k) {
-            const uint32_t i = list[k];
-            if (!valid(i, generations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::Predicate)
+        takeList(m_predicateRoutines);
+        for (size_t k = 0; k < m_scratchRoutines.size(); ++k) {
+            const uint32_t i = m_scratchRoutines[k];
+            if (!valid(i, m_scratchGenerations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::Predicate)
                 continue;
             bool ready = false;
             if (m_routines[i].placedFrame < m_frameCount) {

@@ -146,6 +146,8 @@ public:
     void StopRoutinesOf(Behaviour* owner);
     size_t liveRoutineCount() const;
     void ForEachBehaviour(const std::function<void(Behaviour*)>& fn);
+    /// A behaviour is being freed: it leaves every schedule and its routines stop.
+    void ForgetBehaviour(Behaviour* behaviour);
 
 private:
     struct HookBucket {
@@ -204,6 +206,7 @@ private:
     std::array<HookList, 3> m_hooks;
     int32_t m_dispatchDepth = 0;
     std::vector<ObjectHandle> m_startQueue;
+    std::vector<ObjectHandle> m_deferredSchedules;
 
     std::vector<ObjectHandle> m_destroyQueue;
     std::vector<DelayedDestroy> m_delayedDestroys;
@@ -216,6 +219,9 @@ private:
     std::vector<TimedRoutine> m_gameTimeRoutines;  // min-heap
     std::vector<TimedRoutine> m_realTimeRoutines;  // min-heap
     uint64_t m_routineSeq = 0;
+    std::vector<uint32_t> m_scratchRoutines;
+    std::vector<uint32_t> m_scratchGenerations;
+    std::vector<TimedRoutine> m_scratchTimed;
     size_t m_liveRoutines = 0;
 
     std::vector<RuntimeSystem*> m_systems;

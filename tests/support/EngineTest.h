@@ -83,6 +83,14 @@ protected:
     /// Destroys and recreates the runtime, keeping the data folder: a process restart.
     void RestartRuntime();
 
+    /// Sets the wall clock to `t` / moves it by `d` (it stays fixed in between).
+    void SetClock(Engine::WallClock::TimePoint t);
+    void AdvanceClock(std::chrono::system_clock::duration d);
+
+    /// Runs after every runtime creation (SetUp and RestartRuntime), once the fixture's own
+    /// settings are in place: the place for a derived fixture to install its systems or stubs.
+    virtual void OnRuntimeCreated() {}
+
 private:
     void CreateRuntime();
     std::unique_ptr<TempDir> m_dataDir;
