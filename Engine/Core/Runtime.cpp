@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -667,16 +668,27 @@ bool Runtime::LoadSceneNow(const std::string& name)
         Log::Error(fmt::format("Scene '{}' cannot be loaded: no scene loader is set up", name));
         return false;
     }
-    UnloadScene(*m_activeScene);
-    m_activeScene = std::make_unique<Scene>(name);
-    for (size_t i = 0; i < m_systems.size(); ++i)
-        m_systems[i]->SceneChanged();
+    // The new scene is read first, inside a batch, so nothing in it wakes up yet; only when it
+    // loaded does the old scene go (its OnDisable/OnDestroy before the new scene's Awake). A scene
+    // that cannot be loaded leaves the current one in place.
+    std::unique_ptr<Scene> previous = std::exchange(m_activeScene, std::make_unique<Scene>(name));
     BeginBatch();
     const bool ok = m_sceneLoader(name, *m_activeScene);
+    if (!ok) {
+        UnloadScene(*m_activeScene);
+        m_activeScene = std::move(previous);
+        EndBatch();
+        Log::Error(fmt::format("Scene '{}' could not be loaded; the scene '{}' stays", name, m_activeScene->name()));
+        return false;
+    }
+    UnloadScene(*previous);
+    previous.reset();
+    for (size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->SceneChanged();
     EndBatch();
     for (size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->SceneChanged();
-    return ok;
+    return true;
 }
 
 // --- systems ---------------------------------------------------------------------------

@@ -100,7 +100,8 @@ public:
     /// Returns false (and logs) when no loader can provide the scene.
     bool RequestSceneLoad(const std::string& name, bool async);
     bool sceneLoadPending() const { return !m_pendingScene.empty(); }
-    /// Loads now, replacing the active scene (used by tests and at start-up).
+    /// Loads now, replacing the active scene (used by tests and at start-up). When the loader
+    /// fails, what it made is dropped unawakened, the active scene stays and the error is logged.
     bool LoadSceneNow(const std::string& name);
     /// Replaces the active scene with an empty one named `name`.
     Scene& ResetActiveScene(const std::string& name);
