@@ -173,11 +173,13 @@ struct StopCase {
     bool stops;
 };
 
-class CoroutineStopTest : public CoroutineTest, public ::testing::WithParamInterface<StopCase> {};
+class CoroutineStopTest : public CoroutineTest, public ::testing::WithParamInterface<StopCase> {
+protected:
+    bool freed = false; // a member: a routine that lives on is freed at teardown
+};
 
 TEST_P(CoroutineStopTest, RoutineStopsOnlyWhenItsHostGoesAway)
 {
-    bool freed = false;
     const CoroutineHandle handle = host->StartCoroutine([](bool* f) -> Coroutine {
         FrameGuard guard{f};
         co_await Ticks("nested", 100); // the stop reaches into the nested routine
