@@ -21,6 +21,7 @@
 #include "Engine/Core/Coroutine.h"
 
 #include <array>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -79,6 +80,8 @@ public:
     void StopAllCoroutines();
 
     bool awoken() const { return m_awoken; }
+    /// Started and enabled-and-active: what the per-frame calls require.
+    bool frameActive() const { return m_started && m_enabledCalled; }
     bool started() const { return m_started; }
     uint32_t frameHookMask() const { return m_hookMask; }
     int32_t executionOrder() const { return m_executionOrder; }
@@ -103,6 +106,7 @@ private:
     uint32_t m_hookMask = 0;
     int32_t m_executionOrder = 0;
     std::array<int32_t, 3> m_hookSlot{-1, -1, -1};
+    const std::type_info* m_scheduledType = nullptr; // the dynamic type, taken when first scheduled
     std::vector<CoroutineHandle> m_routines;
 };
 

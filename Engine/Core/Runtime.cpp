@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 #include <utility>
 
 namespace Engine {
@@ -141,30 +142,47 @@ void Runtime::RunStarts()
     }
 }
 
+namespace {
+
+template <void (Behaviour::*Hook)()>
+void DispatchGroup(std::vector<Behaviour*>& items)
+{
+    // `count` is fixed: behaviours added to this group during the phase wait for the next frame.
+    const size_t count = items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = items[i];
+        if (!b || !b->frameActive())
+            continue;
+        try {
+            (b->*Hook)();
+        } catch (const std::exception& e) {
+            Log::Exception(fmt::format("Frame hook threw: {}", e.what()), items[i]);
+        } catch (...) {
+            Log::Exception("Frame hook threw an unknown exception", items[i]);
+        }
+    }
+}
+
+template <void (Behaviour::*Hook)()>
+void DispatchBuckets(std::vector<Runtime::HookBucket>& buckets)
+{
+    // By index: buckets and groups added during the phase are deferred, so these never move.
+    for (size_t bi = 0; bi < buckets.size(); ++bi)
+        for (size_t gi = 0; gi < buckets[bi].groups.size(); ++gi)
+            DispatchGroup<Hook>(buckets[bi].groups[gi].items);
+}
+
+} // namespace
+
 void Runtime::RunHook(FrameHook hook)
 {
-    HookList& list = m_hooks[static_cast<size_t>(hook)];
+    auto& buckets = m_hooks[static_cast<size_t>(hook)].buckets;
     ++m_dispatchDepth;
-    for (size_t bi = 0; bi < list.buckets.size(); ++bi) {
-        std::vector<Behaviour*>& items = list.buckets[bi].items;
-        const size_t count = items.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = items[i];
-            if (!b || !b->m_started || !b->m_enabledCalled)
-                continue;
-            try {
-                switch (hook) {
-                case FrameHook::FixedUpdate: b->FixedUpdate(); break;
-                case FrameHook::Update: b->Update(); break;
-                case FrameHook::LateUpdate: b->LateUpdate(); break;
-                case FrameHook::Count: break;
-                }
-            } catch (const std::exception& e) {
-                Log::Exception(fmt::format("Frame hook threw: {}", e.what()), items[i]);
-            } catch (...) {
-                Log::Exception("Frame hook threw an unknown exception", items[i]);
-            }
-        }
+    switch (hook) {
+    case FrameHook::FixedUpdate: DispatchBuckets<&Behaviour::FixedUpdate>(buckets); break;
+    case FrameHook::Update: DispatchBuckets<&Behaviour::Update>(buckets); break;
+    case FrameHook::LateUpdate: DispatchBuckets<&Behaviour::LateUpdate>(buckets); break;
+    case FrameHook::Count: break;
     }
     --m_dispatchDepth;
 }
@@ -215,25 +233,36 @@ void Runtime::EndOfFrame()
 
 void Runtime::Schedule(Behaviour* b)
 {
+    if (!b->m_scheduledType)
+        b->m_scheduledType = &typeid(*b);
     for (size_t h = 0; h < static_cast<size_t>(FrameHook::Count); ++h) {
         if (!(b->m_hookMask & (1u << h)) || b->m_hookSlot[h] >= 0)
             continue;
         auto& buckets = m_hooks[h].buckets;
         auto it = std::lower_bound(buckets.begin(), buckets.end(), b->m_executionOrder,
                                    [](const HookBucket& bucket, int32_t order) { return bucket.order < order; });
-        if (it == buckets.end() || it->order != b->m_executionOrder) {
+        HookGroup* group = nullptr;
+        if (it != buckets.end() && it->order == b->m_executionOrder)
+            for (HookGroup& g : it->groups)
+                if (*g.type == *b->m_scheduledType) {
+                    group = &g;
+                    break;
+                }
+        if (!group) {
             if (m_dispatchDepth > 0) {
-                // A new bucket would move the ones being walked; its first call is next frame
-                // anyway (Start comes first), so defer the insertion to the end of the frame.
+                // A new bucket or group would move the ones being walked; its first call is next
+                // frame anyway (Start comes first), so defer the insertion to the end of the frame.
                 m_hooks[h].dirty = true;
                 b->m_hookSlot[h] = -2;
                 m_deferredSchedules.push_back(b->handle());
                 continue;
             }
-            it = buckets.insert(it, HookBucket{b->m_executionOrder, {}});
+            if (it == buckets.end() || it->order != b->m_executionOrder)
+                it = buckets.insert(it, HookBucket{b->m_executionOrder, {}});
+            group = &it->groups.emplace_back(HookGroup{b->m_scheduledType, {}});
         }
-        b->m_hookSlot[h] = static_cast<int32_t>(it->items.size());
-        it->items.push_back(b);
+        b->m_hookSlot[h] = static_cast<int32_t>(group->items.size());
+        group->items.push_back(b);
     }
 }
 
@@ -246,35 +275,44 @@ void Runtime::Unschedule(Behaviour* b)
         b->m_hookSlot[h] = -1;
         if (slot < 0)
             continue;
-        for (HookBucket& bucket : m_hooks[h].buckets)
-            if (bucket.order == b->m_executionOrder) {
-                if (static_cast<size_t>(slot) < bucket.items.size() && bucket.items[slot] == b)
-                    bucket.items[slot] = nullptr;
-                break;
-            }
+        auto& buckets = m_hooks[h].buckets;
+        auto it = std::lower_bound(buckets.begin(), buckets.end(), b->m_executionOrder,
+                                   [](const HookBucket& bucket, int32_t order) { return bucket.order < order; });
+        if (it != buckets.end() && it->order == b->m_executionOrder)
+            for (HookGroup& g : it->groups)
+                if (static_cast<size_t>(slot) < g.items.size() && g.items[slot] == b) {
+                    g.items[slot] = nullptr;
+                    break;
+                }
         m_hooks[h].dirty = true;
     }
 }
 
 void Runtime::CompactHooks()
 {
+    // Never while a phase walks the lists: the walk holds indices into them.
+    if (m_dispatchDepth > 0)
+        return;
     for (size_t h = 0; h < m_hooks.size(); ++h) {
         HookList& list = m_hooks[h];
         if (!list.dirty)
             continue;
         list.dirty = false;
         for (HookBucket& bucket : list.buckets) {
-            size_t out = 0;
-            for (size_t i = 0; i < bucket.items.size(); ++i)
-                if (Behaviour* b = bucket.items[i]) {
-                    b->m_hookSlot[h] = static_cast<int32_t>(out);
-                    bucket.items[out++] = b;
-                }
-            bucket.items.resize(out);
+            for (HookGroup& group : bucket.groups) {
+                size_t out = 0;
+                for (size_t i = 0; i < group.items.size(); ++i)
+                    if (Behaviour* b = group.items[i]) {
+                        b->m_hookSlot[h] = static_cast<int32_t>(out);
+                        group.items[out++] = b;
+                    }
+                group.items.resize(out);
+            }
+            std::erase_if(bucket.groups, [](const HookGroup& group) { return group.items.empty(); });
         }
-        std::erase_if(list.buckets, [](const HookBucket& bucket) { return bucket.items.empty(); });
+        std::erase_if(list.buckets, [](const HookBucket& bucket) { return bucket.groups.empty(); });
     }
-    // Behaviours whose bucket could not be created during a dispatch.
+    // Behaviours whose bucket or group could not be created during a dispatch.
     if (!m_deferredSchedules.empty()) {
         std::vector<ObjectHandle> deferred;
         deferred.swap(m_deferredSchedules);
@@ -761,12 +799,10 @@ void Runtime::PlaceRoutine(uint32_t index)
         m_predicateRoutines.push_back(index);
         break;
     case RoutineWait::Kind::GameTime:
-        m_gameTimeRoutines.push_back({m_gameTime + e.wait.until, m_routineSeq++, index, e.generation});
-        std::push_heap(m_gameTimeRoutines.begin(), m_gameTimeRoutines.end(), std::greater<>());
+        m_gameTimeRoutines.Push({m_gameTime + e.wait.until, m_routineSeq++, index, e.generation});
         break;
     case RoutineWait::Kind::RealTime:
-        m_realTimeRoutines.push_back({m_unscaledTime + e.wait.until, m_routineSeq++, index, e.generation});
-        std::push_heap(m_realTimeRoutines.begin(), m_realTimeRoutines.end(), std::greater<>());
+        m_realTimeRoutines.Push({m_unscaledTime + e.wait.until, m_routineSeq++, index, e.generation});
         break;
     }
 }
@@ -847,12 +883,11 @@ void Runtime::RunRoutines()
         }
     }
 
-    auto drainHeap = [&](std::vector<TimedRoutine>& heap, double now, RoutineWait::Kind kind) {
+    auto drainHeap = [&](RoutineTimerQueue& queue, double now, RoutineWait::Kind kind) {
         m_scratchTimed.clear();
-        while (!heap.empty() && heap.front().at <= now + kTimeEpsilon) {
-            std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-            const TimedRoutine t = heap.back();
-            heap.pop_back();
+        while (!queue.empty() && queue.Front().at <= now + kTimeEpsilon) {
+            const TimedRoutine t = queue.Front();
+            queue.Pop();
             if (!valid(t.index, t.generation) || m_routines[t.index].wait.kind != kind)
                 continue;
             if (m_routines[t.index].placedFrame >= m_frameCount) {
@@ -861,10 +896,9 @@ void Runtime::RunRoutines()
             }
             ResumeRoutine(t.index);
         }
-        for (const TimedRoutine& t : m_scratchTimed) {
-            heap.push_back(t);
-            std::push_heap(heap.begin(), heap.end(), std::greater<>());
-        }
+        for (const TimedRoutine& t : m_scratchTimed)
+            queue.Push(t);
+        queue.Compact();
     };
     drainHeap(m_gameTimeRoutines, m_gameTime, RoutineWait::Kind::GameTime);
     drainHeap(m_realTimeRoutines, m_unscaledTime, RoutineWait::Kind::RealTime);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,8 +39,10 @@ public:
     void Update() override
     {
         CoreTests::Record(this, "Update");
-        if (onUpdate)
-            onUpdate(this);
+        if (onUpdate) {
+            const auto action = onUpdate; // a copy: the action may reset or outlive the member
+            action(this);
+        }
     }
     void LateUpdate() override { CoreTests::Record(this, "LateUpdate"); }
     void OnEnable() override { CoreTests::Record(this, "OnEnable"); }
@@ -426,6 +429,52 @@ TEST_F(BehaviourTest, ReparentingUnderAnInactiveParentDuringUpdateDisablesAtOnce
     EXPECT_EQ(b->transform()->parent(), hidden->transform());
     b->transform()->SetParent(nullptr);
     EXPECT_THAT(Take(), ElementsAre("OnEnable:B"));
+}
+
+} // namespace
+
+namespace {
+
+class TypeX : public CoreTests::UpdateRecorder {};
+class TypeY : public CoreTests::UpdateRecorder {};
+
+TEST_F(BehaviourTest, SameOrderBehavioursRunGroupedByTypeInCreationOrder)
+{
+    Make<TypeX>("X1");
+    Make<TypeY>("Y1");
+    Make<TypeX>("X2");
+    Make<TypeY>("Y2");
+    Make<EarlyRecorder>("E");
+    Step();
+    std::vector<std::string> updates;
+    for (const std::string& call : Take())
+        if (call.starts_with("Update:"))
+            updates.push_back(call);
+    EXPECT_THAT(updates, ElementsAre("Update:E", "Update:X1", "Update:X2", "Update:Y1", "Update:Y2"));
+}
+
+TEST_F(BehaviourTest, SceneReplacedFromInsideUpdateStopsTheOldSceneAtOnce)
+{
+    runtime().SetSceneLoader([](const std::string&, Scene&) {
+        Make<CoreTests::FrameRecorder>("New");
+        return true;
+    });
+    auto* a = Make<Actor>("A");
+    Object::DontDestroyOnLoad(a);
+    Make<Actor>("B");
+    Make<Actor>("C");
+    Step();
+    Take();
+    a->onUpdate = [](Actor* self) {
+        self->onUpdate = nullptr;
+        Runtime::Current()->LoadSceneNow("Next");
+    };
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Update:A", "OnDisable:B", "OnDestroy:B", "OnDisable:C", "OnDestroy:C",
+                                    "Awake:New", "OnEnable:New", "LateUpdate:A"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Start:New", "FixedUpdate:New", "Update:A", "Update:New", "LateUpdate:A",
+                                    "LateUpdate:New"));
 }
 
 } // namespace
