@@ -510,16 +510,17 @@ void Runtime::Destroy(Object* object, float delay)
 {
     if (!object)
         return;
+    // Checked before the delay too: a transform removed later would leave its object without one.
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("Destroying a Transform is not allowed; destroy its game object instead", object);
+        return;
+    }
     if (delay > 0) {
         m_delayedDestroys.push_back({m_gameTime + delay, object->handle()});
         return;
     }
     if (object->m_markedForDestruction)
         return;
-    if (dynamic_cast<Transform*>(object)) {
-        Log::Error("Destroying a Transform is not allowed; destroy its game object instead", object);
-        return;
-    }
     object->m_markedForDestruction = true;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // The subtree reads as going away at once (GetComponent skips it) but stays attached.

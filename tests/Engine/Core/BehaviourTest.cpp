@@ -478,3 +478,17 @@ TEST_F(BehaviourTest, SceneReplacedFromInsideUpdateStopsTheOldSceneAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BehaviourTest, RuntimeShutdownDisablesThenDestroysEveryScenesBehaviours)
+{
+    Make<CoreTests::LifecycleRecorder>("Scene");
+    Object::DontDestroyOnLoad(Make<CoreTests::LifecycleRecorder>("Kept"));
+    Step();
+    Take();
+    RestartRuntime();
+    EXPECT_THAT(Take(), ElementsAre("OnDisable:Scene", "OnDestroy:Scene", "OnDisable:Kept", "OnDestroy:Kept"));
+}
+
+} // namespace

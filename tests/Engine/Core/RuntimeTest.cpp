@@ -93,9 +93,12 @@ TEST_F(RuntimeTest, DestroyImmediateRemovesNowAndRefusesTransforms)
 
     Object::DestroyImmediate(parent->transform());
     Object::Destroy(parent->transform());
-    Step();
+    Object::Destroy(parent->transform(), 0.01f);
+    Step(2);
+    ASSERT_NE(parent->transform(), nullptr);
     EXPECT_EQ(parent->transform()->gameObject(), parent);
-    EXPECT_EQ(log().CountContaining(LogType::Error, "Destroying a Transform is not allowed"), 2);
+    EXPECT_EQ(parent->GetComponent<Transform>(), parent->transform());
+    EXPECT_EQ(log().CountContaining(LogType::Error, "Destroying a Transform is not allowed"), 3);
 }
 
 TEST_F(RuntimeTest, DestroyedComponentIsNoLongerFoundButItsObjectStays)
