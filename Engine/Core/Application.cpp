@@ -29,6 +29,8 @@ struct AppState {
     std::string persistentDataPath;
     std::string systemLanguage;
     std::vector<std::string> openedUrls;
+    Event<bool> pauseChanged;
+    Event<> quitting;
     bool headless = true;
     int32_t screenWidth = 1280;
     int32_t screenHeight = 720;
@@ -72,6 +74,8 @@ void Application::RaiseQuit()
         rt->RaiseQuit();
 }
 bool Application::isPaused() { return Runtime::Current() && Runtime::Current()->paused(); }
+Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
+Event<>& Application::quitting() { return State().quitting; }
 
 bool Application::isDebugBuild() { return State().debugBuild; }
 void Application::SetDebugBuild(bool debug) { State().debugBuild = debug; }

@@ -3,6 +3,7 @@
 // (raised by the window back-end or by tests), platform facts, the persistent data folder,
 // the system language, opening URLs, and the screen's size, density and orientation.
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 
 #include <cstdint>
@@ -44,6 +45,10 @@ public:
     /// Calls OnApplicationQuit on every awake behaviour, now (once per runtime).
     static void RaiseQuit();
     static bool isPaused();
+    /// For code that is not a behaviour: raised after the behaviours' OnApplicationPause (true on
+    /// pause, false on resume) and after their OnApplicationQuit.
+    static Event<bool>& pauseChanged();
+    static Event<>& quitting();
 
     static bool isDebugBuild();
     static void SetDebugBuild(bool debug);

@@ -2,8 +2,9 @@
 // A component that can be enabled and receives the lifecycle calls. Each hook's guarantee:
 //
 //   Awake                once, when the behaviour is created on an active object or its object
-//                        first becomes active; for a scene load, for every object of the scene
-//                        before any OnEnable or Start. Other components of the object exist.
+//                        first becomes active; for a scene load (or a batch, or a subtree that
+//                        becomes active), for all of it in execution order before any OnEnable.
+//                        Other components of the object exist.
 //   OnEnable             each time the behaviour becomes enabled while its object is active.
 //   Start                once, at the beginning of the first frame in which it is enabled and
 //                        active, before its first Update.
@@ -36,6 +37,8 @@ public:
     ~Behaviour() override;
 
     bool enabled() const { return m_enabled; }
+    /// Takes effect at once, also from inside a hook: a started behaviour enabled during a phase is
+    /// still called in it if its turn has not passed; a disabled one is skipped. Routines go on.
     void SetEnabled(bool enabled);
     /// Enabled, its object active in the hierarchy, and not yet removed.
     bool isActiveAndEnabled() const;

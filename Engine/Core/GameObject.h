@@ -35,7 +35,7 @@ public:
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
     /// Activation runs Awake (first time) and OnEnable on the subtree's behaviours, deactivation
-    /// runs OnDisable and stops their routines. Safe from inside any hook.
+    /// runs OnDisable and stops their routines. From inside a hook it takes effect at once.
     void SetActive(bool active);
 
     Transform* transform() const { return m_transform; }
@@ -45,7 +45,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
     /// Adds a component of type T. A Transform-derived T replaces the current transform and keeps
-    /// its placement. On an active object Awake and OnEnable run before this returns.
+    /// its placement. On an active object Awake and OnEnable run before this returns (inside a
+    /// batch: when it closes); Start and the first per-frame call come in the next frame.
     template <class T>
     T* AddComponent()
     {

@@ -65,8 +65,11 @@ public:
     bool IsMarkedForDestruction() const { return m_markedForDestruction; }
 
     /// Marks `object` for removal at the end of the frame (or after `delay` seconds of game time).
+    /// Children stay attached until then; from inside a hook the object is still called this frame.
+    /// Transforms are refused (destroy their game object).
     static void Destroy(Object* object, float delay = 0.0f);
-    /// Removes `object` now. Components and game objects get their OnDisable/OnDestroy calls first.
+    /// Removes `object` now. Components and game objects get their OnDisable/OnDestroy calls first;
+    /// from inside a hook the object is not called again (not even later in the same phase).
     static void DestroyImmediate(Object* object);
     /// Moves the root game object carrying `object` into the persistent scene.
     static void DontDestroyOnLoad(Object* object);

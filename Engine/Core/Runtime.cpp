@@ -490,6 +490,7 @@ void Runtime::RaisePause(bool paused)
         if (b->m_awoken && !b->m_destroyCalled)
             Guarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     });
+    Application::pauseChanged().Invoke(paused);
 }
 
 void Runtime::RaiseQuit()
@@ -502,6 +503,7 @@ void Runtime::RaiseQuit()
         if (b->m_awoken && !b->m_destroyCalled)
             Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     });
+    Application::quitting().Invoke();
 }
 
 // --- destruction -----------------------------------------------------------------------

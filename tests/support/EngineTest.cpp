@@ -100,6 +100,7 @@ void EngineTest::SetUp()
 void EngineTest::CreateRuntime()
 {
     m_runtime = std::make_unique<Engine::Runtime>();
+    Engine::Application::SetHeadless(true);
     Engine::Application::SetPersistentDataPath(m_dataDir->path());
     Engine::Application::SetSystemLanguage("English");
     Engine::WallClock::SetFixed(ClockStart());

@@ -186,3 +186,23 @@ TEST_F(ApplicationTest, ScreenSizeDensityAndOrientationAreSettableHeadless)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ApplicationTest, CodeCanFollowPauseAndQuitWithoutBeingABehaviour)
+{
+    std::vector<std::string> seen;
+    Application::pauseChanged().Add([&](bool paused) { seen.push_back(paused ? "pause" : "resume"); });
+    Application::quitting().Add([&] { seen.push_back("quit"); });
+    Application::RaisePause(true);
+    Application::RaisePause(false);
+    Application::Quit();
+    Step();
+    Application::RaiseQuit(); // once per runtime
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    RestartRuntime(); // subscribers are process-wide state: a new runtime drops them
+    Application::RaisePause(true);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+} // namespace
