@@ -133,6 +133,22 @@ GameObject* GameObject::Find(std::string_view name)
     Runtime* rt = Runtime::Current();
     if (!rt)
         return nullptr;
+    if (const size_t slash = name.find('/'); slash != std::string_view::npos) {
+        // A path: "Root/Child" starts at a root object named "Root" ("/Root/Child" too).
+        std::string_view path = name.front() == '/' ? name.substr(1) : name;
+        const size_t end = path.find('/');
+        const std::string_view rootName = path.substr(0, end);
+        const std::string_view rest = end == std::string_view::npos ? std::string_view{} : path.substr(end + 1);
+        for (Scene* scene : rt->loadedScenes())
+            for (const auto& root : scene->roots()) {
+                if (root->name() != rootName || root->IsMarkedForDestruction())
+                    continue;
+                Transform* found = rest.empty() ? root->transform() : root->transform()->Find(rest);
+                if (found && found->gameObject()->activeInHierarchy() && !found->gameObject()->IsMarkedForDestruction())
+                    return found->gameObject();
+            }
+        return nullptr;
+    }
     for (Scene* scene : rt->loadedScenes())
         if (GameObject* found = FindIn(scene->roots(), name))
             return found;

@@ -108,7 +108,8 @@ public:
         return nullptr;
     }
 
-    /// First active object with this name in any loaded scene, or none.
+    /// First active object with this name in any loaded scene, depth first, or none. A name with
+    /// "/" is a path from a root object ("Canvas/Panel/Button", a leading "/" allowed).
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

@@ -117,6 +117,26 @@ TEST_F(GameObjectTest, FindLooksAtActiveObjectsOfEveryLoadedScene)
     EXPECT_EQ(GameObject::Find("Nobody"), nullptr);
 }
 
+TEST_F(GameObjectTest, FindFollowsAPathFromARootObject)
+{
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* panel = GameObject::Create("Panel", canvas->transform());
+    GameObject* button = GameObject::Create("Button", panel->transform());
+    GameObject::Create("Button"); // a root of the same name does not match the path
+    struct Case {
+        const char* path;
+        GameObject* expected;
+    };
+    const Case cases[] = {
+        {"Canvas/Panel/Button", button}, {"/Canvas/Panel", panel}, {"Canvas/Button", nullptr},
+        {"Panel/Button", nullptr},       {"Canvas//Panel", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameObject::Find(c.path), c.expected) << c.path;
+    panel->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Button"), nullptr);
+}
+
 TEST_F(GameObjectTest, TagLayerAndPath)
 {
     GameObject* root = GameObject::Create("Root");
