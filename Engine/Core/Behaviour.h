@@ -84,7 +84,7 @@ public:
 
     bool awoken() const { return m_awoken; }
     /// Started and enabled-and-active: what the per-frame calls require.
-    bool frameActive() const { return m_started && m_enabledCalled; }
+    bool frameActive() const { return m_frameActive; }
     bool started() const { return m_started; }
     uint32_t frameHookMask() const { return m_hookMask; }
     int32_t executionOrder() const { return m_executionOrder; }

@@ -78,12 +78,19 @@ protected:
     friend class Runtime;
     /// Called once before the object is freed; game objects and components run their hooks here.
     virtual void OnBeforeDestroy() {}
-    bool m_markedForDestruction = false;
 
 private:
     std::string m_name;
     int32_t m_instanceId;
     ObjectHandle m_handle;
+
+protected:
+    // Declared here so they share the first cache line with the vtable pointer: the per-frame
+    // walk reads only that line of each behaviour before calling it.
+    bool m_markedForDestruction = false;
+    bool m_frameActive = false; // behaviours: started and enabled-and-active (kept by the runtime)
+
+private:
     const TypeInfo* m_typeInfo = nullptr;
 };
 

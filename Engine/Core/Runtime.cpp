@@ -138,6 +138,7 @@ void Runtime::RunStarts()
         if (b->m_started || !b->m_enabledCalled)
             continue; // disabled before it could start: queued again by its next OnEnable
         b->m_started = true;
+        b->m_frameActive = true;
         Guarded(b, "Start", [b] { b->Start(); });
     }
 }
@@ -356,6 +357,7 @@ void Runtime::ActivateBehaviour(Behaviour* b)
     }
     if (b->m_enabled && !b->m_enabledCalled && b->gameObject()->activeInHierarchy()) {
         b->m_enabledCalled = true;
+        b->m_frameActive = b->m_started;
         Guarded(b, "OnEnable", [b] { b->OnEnable(); });
         if (!ObjectTable::Resolve(h))
             return;
@@ -370,6 +372,7 @@ void Runtime::DeactivateBehaviour(Behaviour* b)
 {
     if (b->m_enabledCalled) {
         b->m_enabledCalled = false;
+        b->m_frameActive = false;
         Guarded(b, "OnDisable", [b] { b->OnDisable(); });
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using Engine::Event;
@@ -12,14 +13,14 @@ namespace {
 TEST(EventTest, HandlersRunInSubscriptionOrderUntilRemoved)
 {
     Event<int> changed;
-    std::vector<std::string> calls;
-    const int32_t a = changed.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    changed.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    std::vector<std::pair<char, int>> calls;
+    const int32_t a = changed.Add([&](int v) { calls.emplace_back('a', v); });
+    changed.Add([&](int v) { calls.emplace_back('b', v); });
     changed.Invoke(1);
     changed.Remove(a);
     changed.Remove(12345); // unknown ids are ignored
     changed.Invoke(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "b2"}));
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'a', 1}, {'b', 1}, {'b', 2}}));
     EXPECT_EQ(changed.size(), 1u);
     changed.Clear();
     changed.Invoke(3);
