@@ -59,7 +59,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
         const std::string_view arg = argv[i];
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
+        } else if (arg == "--frames") {
+            if (i + 1 == argc) {
+                std::fprintf(stderr, "colour-toy: --frames needs a number of frames\n");
+                return false;
+            }
             const std::string_view value = argv[++i];
             int32_t frames = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);

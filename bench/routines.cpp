@@ -27,16 +27,25 @@ public:
             ++resumes;
         }
     }
+    Engine::Coroutine EveryFrame()
+    {
+        while (true) {
+            co_await Engine::NextFrame();
+            ++resumes;
+        }
+    }
 };
 
-void Run(benchmark::State& state, int routines)
+enum class Wait { Seconds, NextFrame };
+
+void Run(benchmark::State& state, int routines, Wait wait = Wait::Seconds)
 {
     Engine::Log::SetEchoToStderr(false);
     auto runtime = std::make_unique<Engine::Runtime>();
     for (int i = 0; i < routines / kRoutinesPerHost; ++i) {
         auto* host = Engine::GameObject::Create("Host")->AddComponent<Host>();
         for (int r = 0; r < kRoutinesPerHost; ++r)
-            host->StartCoroutine(host->Tick());
+            host->StartCoroutine(wait == Wait::Seconds ? host->Tick() : host->EveryFrame());
     }
     // Every frame is exactly one wait long, so every routine resumes once per frame.
     runtime->Step(kWait);
@@ -54,10 +63,12 @@ void Run(benchmark::State& state, int routines)
 
 void BM_Routines_Empty(benchmark::State& state) { Run(state, 0); }
 void BM_Routines_10kWaitForSeconds(benchmark::State& state) { Run(state, kRoutines); }
+void BM_Routines_10kNextFrame(benchmark::State& state) { Run(state, kRoutines, Wait::NextFrame); }
 
 } // namespace
 
 BENCHMARK(BM_Routines_Empty);
 BENCHMARK(BM_Routines_10kWaitForSeconds);
+BENCHMARK(BM_Routines_10kNextFrame);
 
 BENCHMARK_MAIN();
