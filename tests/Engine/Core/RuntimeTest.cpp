@@ -320,3 +320,62 @@ TEST_F(RuntimeTest, SystemsRunInTheirPlaceInTheFrame)
 }
 
 } // namespace
+
+namespace {
+
+/// The persistent single-instance pattern: the first copy keeps itself across loads, later
+/// copies (from later loads of a scene that holds one) remove themselves in Awake.
+class Keeper : public CoreTests::FrameRecorder {
+public:
+    static constexpr int32_t ExecutionOrder = -1000;
+    static inline Keeper* instance = nullptr;
+    void Awake() override
+    {
+        CoreTests::FrameRecorder::Awake();
+        if (instance && instance != this) {
+            Object::Destroy(gameObject());
+            return;
+        }
+        instance = this;
+        Object::DontDestroyOnLoad(gameObject());
+    }
+    void OnDestroy() override
+    {
+        CoreTests::FrameRecorder::OnDestroy();
+        if (instance == this)
+            instance = nullptr;
+    }
+};
+
+TEST_F(RuntimeTest, PersistentSingleInstanceSurvivesReloadsAndLaterCopiesRemoveThemselves)
+{
+    scenes["Level"] = [] {
+        Make<CoreTests::LifecycleRecorder>("Thing");
+        Make<Keeper>("Keeper");
+    };
+    ASSERT_TRUE(runtime().LoadSceneNow("Level"));
+    EXPECT_THAT(Take(), ElementsAre("Awake:Keeper", "Awake:Thing", "OnEnable:Keeper", "OnEnable:Thing"));
+    Keeper* first = Keeper::instance;
+    Step();
+    Take();
+
+    SceneManager::LoadScene("Level");
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("FixedUpdate:Keeper", "Update:Keeper", "LateUpdate:Keeper", "OnDisable:Thing",
+                                    "OnDestroy:Thing", "Awake:Keeper", "Awake:Thing", "OnEnable:Thing"));
+    Step();
+    // The copy never ran a frame and goes without OnDisable (it was never enabled).
+    EXPECT_THAT(Take(), ElementsAre("Start:Thing", "FixedUpdate:Keeper", "Update:Keeper", "LateUpdate:Keeper",
+                                    "OnDestroy:Keeper"));
+    EXPECT_EQ(Keeper::instance, first);
+    int keepers = 0;
+    for (Scene* scene : runtime().loadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            keepers += root->name() == "Keeper";
+    EXPECT_EQ(keepers, 1);
+    EXPECT_EQ(first->gameObject()->scene(), &runtime().persistentScene());
+    RestartRuntime();
+    EXPECT_EQ(Keeper::instance, nullptr);
+}
+
+} // namespace
