@@ -198,6 +198,10 @@ bool Application::OpenURL(std::string_view url)
     s.openedUrls.emplace_back(url);
     if (s.headless)
         return true;
+    // Openers that have finished are reaped here, so none lingers as a zombie. The list is not
+    // part of the reset state: the processes outlive any one runtime.
+    static std::vector<pid_t> openers;
+    std::erase_if(openers, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
     // Handed to the desktop's opener as one argument: no shell ever sees the address.
     const std::string target(url);
     char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(target.c_str()), nullptr};
@@ -206,6 +210,7 @@ bool Application::OpenURL(std::string_view url)
         Log::Warning(fmt::format("OpenURL: xdg-open could not be started for '{}'", url));
         return false;
     }
+    openers.push_back(pid);
     return true;
 }
 
