@@ -1,7 +1,7 @@
 #pragma once
 // The fixture every test builds on: a headless runtime with a temporary persistent data folder,
-// a fixed frame time, a fixed wall clock and a log capture. Scripted input plugs in through
-// the input subsystem's own fixture helpers.
+// a fixed frame time, a fixed wall clock and a log capture. A derived fixture adds its own
+// systems or stubs (scripted input, say) in OnRuntimeCreated, which also runs after a restart.
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
