@@ -29,6 +29,8 @@ struct AppState {
     std::string persistentDataPath;
     std::string systemLanguage;
     std::vector<std::string> openedUrls;
+    Event<bool> pauseChanged;
+    Event<> quitting;
     bool headless = true;
     int32_t screenWidth = 1280;
     int32_t screenHeight = 720;
@@ -72,6 +74,8 @@ void Application::RaiseQuit()
         rt->RaiseQuit();
 }
 bool Application::isPaused() { return Runtime::Current() && Runtime::Current()->paused(); }
+Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
+Event<>& Application::quitting() { return State().quitting; }
 
 bool Application::isDebugBuild() { return State().debugBuild; }
 void Application::SetDebugBuild(bool debug) { State().debugBuild = debug; }
@@ -118,10 +122,23 @@ std::string Application::LanguageFromLocale(std::string_view locale)
         return "Unknown";
     const std::string code = l.substr(0, l.find('_'));
     if (code == "zh") {
-        const std::string region = l.size() > 3 ? l.substr(3) : "";
-        if (region == "tw" || region == "hk" || region == "mo" || region == "hant")
-            return "ChineseTraditional";
-        return region.empty() ? "Chinese" : "ChineseSimplified";
+        // The script decides when given ("zh_Hant", "zh_Hans_HK"), else the region does.
+        std::vector<std::string> parts;
+        for (size_t start = 3; start < l.size() + 1 && l.size() > 2;) {
+            const size_t end = std::min(l.find('_', start), l.size());
+            parts.push_back(l.substr(start, end - start));
+            start = end + 1;
+        }
+        for (const std::string& part : parts) {
+            if (part == "hant")
+                return "ChineseTraditional";
+            if (part == "hans")
+                return "ChineseSimplified";
+        }
+        for (const std::string& part : parts)
+            if (part == "tw" || part == "hk" || part == "mo")
+                return "ChineseTraditional";
+        return parts.empty() ? "Chinese" : "ChineseSimplified";
     }
     for (const auto& [c, name] : kByCode)
         if (code == c)
@@ -134,27 +151,46 @@ std::string Application::systemLanguage()
     const AppState& s = State();
     if (!s.systemLanguage.empty())
         return s.systemLanguage;
-    // The usual precedence of the C library: LANGUAGE's first entry, LC_ALL, LC_MESSAGES, LANG.
-    if (const char* language = std::getenv("LANGUAGE"); language && *language) {
-        std::string first(language);
-        first = first.substr(0, first.find(':'));
-        const std::string name = LanguageFromLocale(first);
-        if (name != "Unknown")
-            return name;
-    }
+    // As the C library decides the messages language: the first set of LC_ALL, LC_MESSAGES, LANG
+    // gives the locale; under a real locale the LANGUAGE list may refine it, under "C" it may not.
+    std::string locale;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v)
-            return LanguageFromLocale(v);
-    return "Unknown";
+        if (const char* v = std::getenv(var); v && *v) {
+            locale = v;
+            break;
+        }
+    const std::string fromLocale = LanguageFromLocale(locale);
+    if (fromLocale == "Unknown")
+        return fromLocale;
+    if (const char* language = std::getenv("LANGUAGE"); language && *language) {
+        std::string_view list(language);
+        while (!list.empty()) {
+            const size_t colon = list.find(':');
+            const std::string name = LanguageFromLocale(list.substr(0, colon));
+            if (name != "Unknown")
+                return name;
+            list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
+        }
+    }
+    return fromLocale;
 }
 
 void Application::SetSystemLanguage(std::string language) { State().systemLanguage = std::move(language); }
 
 bool Application::OpenURL(std::string_view url)
 {
+    // The scheme is case-insensitive; something must follow it; no control characters or spaces
+    // (the opener receives the address as one argument, but a space would still make it ambiguous).
     const std::string lower = ToLower(url.substr(0, std::min<size_t>(url.size(), 8)));
-    const bool allowed = lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
-    if (!allowed || url.find_first_of("\r\n") != std::string_view::npos) {
+    size_t schemeLength = 0;
+    for (const char* scheme : {"http://", "https://", "mailto:"})
+        if (lower.starts_with(scheme))
+            schemeLength = std::char_traits<char>::length(scheme);
+    const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+    if (schemeLength == 0 || url.size() == schemeLength || !clean) {
         Log::Error(fmt::format("OpenURL refused '{}': only http, https and mailto addresses are opened", url));
         return false;
     }
@@ -162,6 +198,10 @@ bool Application::OpenURL(std::string_view url)
     s.openedUrls.emplace_back(url);
     if (s.headless)
         return true;
+    // Openers that have finished are reaped here, so none lingers as a zombie. The list is not
+    // part of the reset state: the processes outlive any one runtime.
+    static std::vector<pid_t> openers;
+    std::erase_if(openers, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
     // Handed to the desktop's opener as one argument: no shell ever sees the address.
     const std::string target(url);
     char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(target.c_str()), nullptr};
@@ -170,6 +210,7 @@ bool Application::OpenURL(std::string_view url)
         Log::Warning(fmt::format("OpenURL: xdg-open could not be started for '{}'", url));
         return false;
     }
+    openers.push_back(pid);
     return true;
 }
 

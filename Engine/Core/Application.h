@@ -3,6 +3,7 @@
 // (raised by the window back-end or by tests), platform facts, the persistent data folder,
 // the system language, opening URLs, and the screen's size, density and orientation.
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 
 #include <cstdint>
@@ -44,6 +45,10 @@ public:
     /// Calls OnApplicationQuit on every awake behaviour, now (once per runtime).
     static void RaiseQuit();
     static bool isPaused();
+    /// For code that is not a behaviour: raised after the behaviours' OnApplicationPause (true on
+    /// pause, false on resume) and after their OnApplicationQuit.
+    static Event<bool>& pauseChanged();
+    static Event<>& quitting();
 
     static bool isDebugBuild();
     static void SetDebugBuild(bool debug);
@@ -58,14 +63,17 @@ public:
     static std::string persistentDataPath();
     static void SetPersistentDataPath(std::string path);
 
-    /// The environment's language as an English name ("French"), "Unknown" when not known.
+    /// The environment's language as an English name ("French"). "Unknown" when the environment
+    /// names no language: unset, empty, "C" or "POSIX" (untranslated program text, so the game's
+    /// own default language applies) or a language we do not know.
     static std::string systemLanguage();
     /// Overrides the language (tests, command line); empty restores the environment's.
     static void SetSystemLanguage(std::string language);
     /// Maps a locale string ("fr_FR.UTF-8", "de", "pt-BR") to an English language name.
     static std::string LanguageFromLocale(std::string_view locale);
 
-    /// Opens http, https and mailto addresses (others are refused with an error and false).
+    /// Opens http, https and mailto addresses, scheme in any case, with something after the
+    /// scheme and no spaces or control characters (others are refused with an error and false).
     /// Headless runs record the address only; otherwise it is handed to xdg-open, no shell.
     static bool OpenURL(std::string_view url);
     static const std::vector<std::string>& openedURLs();

@@ -2,8 +2,9 @@
 // A component that can be enabled and receives the lifecycle calls. Each hook's guarantee:
 //
 //   Awake                once, when the behaviour is created on an active object or its object
-//                        first becomes active; for a scene load, for every object of the scene
-//                        before any OnEnable or Start. Other components of the object exist.
+//                        first becomes active; for a scene load (or a batch, or a subtree that
+//                        becomes active), for all of it in execution order before any OnEnable.
+//                        Other components of the object exist.
 //   OnEnable             each time the behaviour becomes enabled while its object is active.
 //   Start                once, at the beginning of the first frame in which it is enabled and
 //                        active, before its first Update.
@@ -21,6 +22,7 @@
 #include "Engine/Core/Coroutine.h"
 
 #include <array>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -32,7 +34,11 @@ struct Collision2D;
 
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     bool enabled() const { return m_enabled; }
+    /// Takes effect at once, also from inside a hook: a started behaviour enabled during a phase is
+    /// still called in it if its turn has not passed; a disabled one is skipped. Routines go on.
     void SetEnabled(bool enabled);
     /// Enabled, its object active in the hierarchy, and not yet removed.
     bool isActiveAndEnabled() const;
@@ -77,6 +83,8 @@ public:
     void StopAllCoroutines();
 
     bool awoken() const { return m_awoken; }
+    /// Started and enabled-and-active: what the per-frame calls require.
+    bool frameActive() const { return m_frameActive; }
     bool started() const { return m_started; }
     uint32_t frameHookMask() const { return m_hookMask; }
     int32_t executionOrder() const { return m_executionOrder; }
@@ -101,6 +109,7 @@ private:
     uint32_t m_hookMask = 0;
     int32_t m_executionOrder = 0;
     std::array<int32_t, 3> m_hookSlot{-1, -1, -1};
+    const std::type_info* m_scheduledType = nullptr; // the dynamic type, taken when first scheduled
     std::vector<CoroutineHandle> m_routines;
 };
 

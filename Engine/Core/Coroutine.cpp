@@ -48,7 +48,13 @@ void SetRoutineWait(Coroutine::Handle h, RoutineWait wait)
         Log::Error("A routine waited without being started by StartCoroutine; it will not resume");
         return;
     }
-    entry->wait = std::move(wait);
+    // Field by field: the common timed waits never touch the predicate's std::function.
+    entry->wait.kind = wait.kind;
+    entry->wait.until = wait.until;
+    if (wait.kind == RoutineWait::Kind::Predicate)
+        entry->wait.predicate = std::move(wait.predicate);
+    else if (entry->wait.predicate)
+        entry->wait.predicate = nullptr;
     entry->leaf = h;
 }
 } // namespace detail

@@ -4,6 +4,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -49,6 +51,15 @@ Scene* GameObject::scene() const
     while (g->m_parent)
         g = g->m_parent;
     return g->m_scene;
+}
+
+void GameObject::SetLayer(int32_t layer)
+{
+    if (layer < 0 || layer >= 32) {
+        Log::Error(fmt::format("Layer {} is out of range 0..31; '{}' keeps layer {}", layer, name(), m_layer), this);
+        return;
+    }
+    m_layer = layer;
 }
 
 void GameObject::SetActive(bool active)
@@ -122,6 +133,22 @@ GameObject* GameObject::Find(std::string_view name)
     Runtime* rt = Runtime::Current();
     if (!rt)
         return nullptr;
+    if (const size_t slash = name.find('/'); slash != std::string_view::npos) {
+        // A path: "Root/Child" starts at a root object named "Root" ("/Root/Child" too).
+        std::string_view path = name.front() == '/' ? name.substr(1) : name;
+        const size_t end = path.find('/');
+        const std::string_view rootName = path.substr(0, end);
+        const std::string_view rest = end == std::string_view::npos ? std::string_view{} : path.substr(end + 1);
+        for (Scene* scene : rt->loadedScenes())
+            for (const auto& root : scene->roots()) {
+                if (root->name() != rootName || root->IsMarkedForDestruction())
+                    continue;
+                Transform* found = rest.empty() ? root->transform() : root->transform()->Find(rest);
+                if (found && found->gameObject()->activeInHierarchy() && !found->gameObject()->IsMarkedForDestruction())
+                    return found->gameObject();
+            }
+        return nullptr;
+    }
     for (Scene* scene : rt->loadedScenes())
         if (GameObject* found = FindIn(scene->roots(), name))
             return found;
@@ -178,6 +205,14 @@ const std::string& Component::tag() const
 bool Component::CompareTag(std::string_view tag) const { return m_gameObject && m_gameObject->CompareTag(tag); }
 
 // --- Behaviour -------------------------------------------------------------------------
+
+Behaviour::~Behaviour()
+{
+    // Normally a no-op (destruction already unscheduled it); it covers behaviours freed without
+    // their hooks, such as ones added to an object while its scene is being unloaded.
+    if (Runtime* rt = Runtime::Current())
+        rt->ForgetBehaviour(this);
+}
 
 void Behaviour::SetEnabled(bool enabled)
 {

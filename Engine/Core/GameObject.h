@@ -29,12 +29,13 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int32_t layer() const { return m_layer; }
-    void SetLayer(int32_t layer) { m_layer = layer; }
+    /// Layers are 0..31 (see LayerMask); other numbers are refused with an error.
+    void SetLayer(int32_t layer);
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
     /// Activation runs Awake (first time) and OnEnable on the subtree's behaviours, deactivation
-    /// runs OnDisable and stops their routines. Safe from inside any hook.
+    /// runs OnDisable and stops their routines. From inside a hook it takes effect at once.
     void SetActive(bool active);
 
     Transform* transform() const { return m_transform; }
@@ -44,7 +45,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
     /// Adds a component of type T. A Transform-derived T replaces the current transform and keeps
-    /// its placement. On an active object Awake and OnEnable run before this returns.
+    /// its placement. On an active object Awake and OnEnable run before this returns (inside a
+    /// batch: when it closes); Start and the first per-frame call come in the next frame.
     template <class T>
     T* AddComponent()
     {
@@ -106,7 +108,8 @@ public:
         return nullptr;
     }
 
-    /// First active object with this name in any loaded scene, or none.
+    /// First active object with this name in any loaded scene, depth first, or none. A name with
+    /// "/" is a path from a root object ("Canvas/Panel/Button", a leading "/" allowed).
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

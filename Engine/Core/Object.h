@@ -65,8 +65,11 @@ public:
     bool IsMarkedForDestruction() const { return m_markedForDestruction; }
 
     /// Marks `object` for removal at the end of the frame (or after `delay` seconds of game time).
+    /// Children stay attached until then; from inside a hook the object is still called this frame.
+    /// Transforms are refused (destroy their game object).
     static void Destroy(Object* object, float delay = 0.0f);
-    /// Removes `object` now. Components and game objects get their OnDisable/OnDestroy calls first.
+    /// Removes `object` now. Components and game objects get their OnDisable/OnDestroy calls first;
+    /// from inside a hook the object is not called again (not even later in the same phase).
     static void DestroyImmediate(Object* object);
     /// Moves the root game object carrying `object` into the persistent scene.
     static void DontDestroyOnLoad(Object* object);
@@ -75,12 +78,19 @@ protected:
     friend class Runtime;
     /// Called once before the object is freed; game objects and components run their hooks here.
     virtual void OnBeforeDestroy() {}
-    bool m_markedForDestruction = false;
 
 private:
     std::string m_name;
     int32_t m_instanceId;
     ObjectHandle m_handle;
+
+protected:
+    // Declared here so they share the first cache line with the vtable pointer: the per-frame
+    // walk reads only that line of each behaviour before calling it.
+    bool m_markedForDestruction = false;
+    bool m_frameActive = false; // behaviours: started and enabled-and-active (kept by the runtime)
+
+private:
     const TypeInfo* m_typeInfo = nullptr;
 };
 

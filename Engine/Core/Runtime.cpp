@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -43,8 +45,9 @@ Runtime::Runtime()
     if (g_current)
         Log::Error("A second Runtime was created while one exists; the new one becomes current");
     g_current = this;
-    for (auto& reset : Resets())
-        reset();
+    // By index: a reset may touch state for the first time, which registers another reset.
+    for (size_t i = 0; i < Resets().size(); ++i)
+        Resets()[i]();
     m_activeScene = std::make_unique<Scene>("Untitled");
     m_persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
 }
@@ -135,34 +138,52 @@ void Runtime::RunStarts()
         if (b->m_started || !b->m_enabledCalled)
             continue; // disabled before it could start: queued again by its next OnEnable
         b->m_started = true;
+        b->m_frameActive = true;
         Guarded(b, "Start", [b] { b->Start(); });
     }
 }
 
+namespace {
+
+template <void (Behaviour::*Hook)()>
+void DispatchGroup(std::vector<Behaviour*>& items)
+{
+    // `count` is fixed: behaviours added to this group during the phase wait for the next frame.
+    const size_t count = items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = items[i];
+        if (!b || !b->frameActive())
+            continue;
+        try {
+            (b->*Hook)();
+        } catch (const std::exception& e) {
+            Log::Exception(fmt::format("Frame hook threw: {}", e.what()), items[i]);
+        } catch (...) {
+            Log::Exception("Frame hook threw an unknown exception", items[i]);
+        }
+    }
+}
+
+template <void (Behaviour::*Hook)()>
+void DispatchBuckets(std::vector<Runtime::HookBucket>& buckets)
+{
+    // By index: buckets and groups added during the phase are deferred, so these never move.
+    for (size_t bi = 0; bi < buckets.size(); ++bi)
+        for (size_t gi = 0; gi < buckets[bi].groups.size(); ++gi)
+            DispatchGroup<Hook>(buckets[bi].groups[gi].items);
+}
+
+} // namespace
+
 void Runtime::RunHook(FrameHook hook)
 {
-    HookList& list = m_hooks[static_cast<size_t>(hook)];
+    auto& buckets = m_hooks[static_cast<size_t>(hook)].buckets;
     ++m_dispatchDepth;
-    for (size_t bi = 0; bi < list.buckets.size(); ++bi) {
-        std::vector<Behaviour*>& items = list.buckets[bi].items;
-        const size_t count = items.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = items[i];
-            if (!b || !b->m_started || !b->m_enabledCalled)
-                continue;
-            try {
-                switch (hook) {
-                case FrameHook::FixedUpdate: b->FixedUpdate(); break;
-                case FrameHook::Update: b->Update(); break;
-                case FrameHook::LateUpdate: b->LateUpdate(); break;
-                case FrameHook::Count: break;
-                }
-            } catch (const std::exception& e) {
-                Log::Exception(fmt::format("Frame hook threw: {}", e.what()), items[i]);
-            } catch (...) {
-                Log::Exception("Frame hook threw an unknown exception", items[i]);
-            }
-        }
+    switch (hook) {
+    case FrameHook::FixedUpdate: DispatchBuckets<&Behaviour::FixedUpdate>(buckets); break;
+    case FrameHook::Update: DispatchBuckets<&Behaviour::Update>(buckets); break;
+    case FrameHook::LateUpdate: DispatchBuckets<&Behaviour::LateUpdate>(buckets); break;
+    case FrameHook::Count: break;
     }
     --m_dispatchDepth;
 }
@@ -213,24 +234,36 @@ void Runtime::EndOfFrame()
 
 void Runtime::Schedule(Behaviour* b)
 {
+    if (!b->m_scheduledType)
+        b->m_scheduledType = &typeid(*b);
     for (size_t h = 0; h < static_cast<size_t>(FrameHook::Count); ++h) {
         if (!(b->m_hookMask & (1u << h)) || b->m_hookSlot[h] >= 0)
             continue;
         auto& buckets = m_hooks[h].buckets;
         auto it = std::lower_bound(buckets.begin(), buckets.end(), b->m_executionOrder,
                                    [](const HookBucket& bucket, int32_t order) { return bucket.order < order; });
-        if (it == buckets.end() || it->order != b->m_executionOrder) {
+        HookGroup* group = nullptr;
+        if (it != buckets.end() && it->order == b->m_executionOrder)
+            for (HookGroup& g : it->groups)
+                if (*g.type == *b->m_scheduledType) {
+                    group = &g;
+                    break;
+                }
+        if (!group) {
             if (m_dispatchDepth > 0) {
-                // A new bucket would move the ones being walked; its first call is next frame
-                // anyway (Start comes first), so defer the insertion to the end of the frame.
+                // A new bucket or group would move the ones being walked; its first call is next
+                // frame anyway (Start comes first), so defer the insertion to the end of the frame.
                 m_hooks[h].dirty = true;
                 b->m_hookSlot[h] = -2;
+                m_deferredSchedules.push_back(b->handle());
                 continue;
             }
-            it = buckets.insert(it, HookBucket{b->m_executionOrder, {}});
+            if (it == buckets.end() || it->order != b->m_executionOrder)
+                it = buckets.insert(it, HookBucket{b->m_executionOrder, {}});
+            group = &it->groups.emplace_back(HookGroup{b->m_scheduledType, {}});
         }
-        b->m_hookSlot[h] = static_cast<int32_t>(it->items.size());
-        it->items.push_back(b);
+        b->m_hookSlot[h] = static_cast<int32_t>(group->items.size());
+        group->items.push_back(b);
     }
 }
 
@@ -243,42 +276,55 @@ void Runtime::Unschedule(Behaviour* b)
         b->m_hookSlot[h] = -1;
         if (slot < 0)
             continue;
-        for (HookBucket& bucket : m_hooks[h].buckets)
-            if (bucket.order == b->m_executionOrder) {
-                if (static_cast<size_t>(slot) < bucket.items.size() && bucket.items[slot] == b)
-                    bucket.items[slot] = nullptr;
-                break;
-            }
+        auto& buckets = m_hooks[h].buckets;
+        auto it = std::lower_bound(buckets.begin(), buckets.end(), b->m_executionOrder,
+                                   [](const HookBucket& bucket, int32_t order) { return bucket.order < order; });
+        if (it != buckets.end() && it->order == b->m_executionOrder)
+            for (HookGroup& g : it->groups)
+                if (static_cast<size_t>(slot) < g.items.size() && g.items[slot] == b) {
+                    g.items[slot] = nullptr;
+                    break;
+                }
         m_hooks[h].dirty = true;
     }
 }
 
 void Runtime::CompactHooks()
 {
+    // Never while a phase walks the lists: the walk holds indices into them.
+    if (m_dispatchDepth > 0)
+        return;
     for (size_t h = 0; h < m_hooks.size(); ++h) {
         HookList& list = m_hooks[h];
         if (!list.dirty)
             continue;
         list.dirty = false;
         for (HookBucket& bucket : list.buckets) {
-            size_t out = 0;
-            for (size_t i = 0; i < bucket.items.size(); ++i)
-                if (Behaviour* b = bucket.items[i]) {
-                    b->m_hookSlot[h] = static_cast<int32_t>(out);
-                    bucket.items[out++] = b;
-                }
-            bucket.items.resize(out);
-        }
-        std::erase_if(list.buckets, [](const HookBucket& bucket) { return bucket.items.empty(); });
-    }
-    // Behaviours whose bucket could not be created during a dispatch.
-    ForEachBehaviour([this](Behaviour* b) {
-        for (size_t h = 0; h < b->m_hookSlot.size(); ++h)
-            if (b->m_hookSlot[h] == -2) {
-                b->m_hookSlot[h] = -1;
-                Schedule(b);
+            for (HookGroup& group : bucket.groups) {
+                size_t out = 0;
+                for (size_t i = 0; i < group.items.size(); ++i)
+                    if (Behaviour* b = group.items[i]) {
+                        b->m_hookSlot[h] = static_cast<int32_t>(out);
+                        group.items[out++] = b;
+                    }
+                group.items.resize(out);
             }
-    });
+            std::erase_if(bucket.groups, [](const HookGroup& group) { return group.items.empty(); });
+        }
+        std::erase_if(list.buckets, [](const HookBucket& bucket) { return bucket.groups.empty(); });
+    }
+    // Behaviours whose bucket or group could not be created during a dispatch.
+    if (!m_deferredSchedules.empty()) {
+        std::vector<ObjectHandle> deferred;
+        deferred.swap(m_deferredSchedules);
+        for (ObjectHandle handle : deferred)
+            if (auto* b = static_cast<Behaviour*>(ObjectTable::Resolve(handle)))
+                for (size_t h = 0; h < b->m_hookSlot.size(); ++h)
+                    if (b->m_hookSlot[h] == -2) {
+                        b->m_hookSlot[h] = -1;
+                        Schedule(b);
+                    }
+    }
 }
 
 // --- lifecycle -------------------------------------------------------------------------
@@ -311,6 +357,7 @@ void Runtime::ActivateBehaviour(Behaviour* b)
     }
     if (b->m_enabled && !b->m_enabledCalled && b->gameObject()->activeInHierarchy()) {
         b->m_enabledCalled = true;
+        b->m_frameActive = b->m_started;
         Guarded(b, "OnEnable", [b] { b->OnEnable(); });
         if (!ObjectTable::Resolve(h))
             return;
@@ -325,6 +372,7 @@ void Runtime::DeactivateBehaviour(Behaviour* b)
 {
     if (b->m_enabledCalled) {
         b->m_enabledCalled = false;
+        b->m_frameActive = false;
         Guarded(b, "OnDisable", [b] { b->OnDisable(); });
     }
 }
@@ -356,7 +404,7 @@ void Runtime::AwakenBatch(std::vector<Behaviour*>& list)
     // Awake for all, then OnEnable for all: every object of the batch exists in Awake.
     for (ObjectHandle h : handles) {
         auto* b = static_cast<Behaviour*>(ObjectTable::Resolve(h));
-        if (!b || b->m_awoken || b->m_destroyCalled || !b->gameObject()->activeInHierarchy())
+        if (!b || b->m_awoken || b->m_inBatch || b->m_destroyCalled || !b->gameObject()->activeInHierarchy())
             continue;
         b->m_awoken = true;
         Guarded(b, "Awake", [b] { b->Awake(); });
@@ -381,18 +429,23 @@ void Runtime::OnActiveChanged(GameObject* root, bool nowActive)
             collect(child.get());
     };
     collect(root);
+    if (nowActive) {
+        // A subtree coming alive is a batch: Awake for all of it (in execution order), then OnEnable.
+        std::vector<Behaviour*> list;
+        list.reserve(handles.size());
+        for (ObjectHandle h : handles)
+            if (auto* b = static_cast<Behaviour*>(ObjectTable::Resolve(h)))
+                list.push_back(b);
+        AwakenBatch(list);
+        return;
+    }
     for (ObjectHandle h : handles) {
         auto* b = static_cast<Behaviour*>(ObjectTable::Resolve(h));
-        if (!b)
+        if (!b || b->gameObject()->activeInHierarchy())
             continue;
-        if (nowActive) {
-            if (b->gameObject()->activeInHierarchy())
-                ActivateBehaviour(b);
-        } else if (!b->gameObject()->activeInHierarchy()) {
-            DeactivateBehaviour(b);
-            if (ObjectTable::Resolve(h))
-                StopRoutinesOf(b);
-        }
+        DeactivateBehaviour(b);
+        if (ObjectTable::Resolve(h))
+            StopRoutinesOf(b);
     }
 }
 
@@ -404,6 +457,13 @@ void Runtime::OnBehaviourEnabledChanged(Behaviour* b)
         ActivateBehaviour(b);
     else
         DeactivateBehaviour(b);
+}
+
+void Runtime::ForgetBehaviour(Behaviour* b)
+{
+    Unschedule(b);
+    if (!b->m_routines.empty())
+        StopRoutinesOf(b);
 }
 
 void Runtime::ForEachBehaviour(const std::function<void(Behaviour*)>& fn)
@@ -433,6 +493,7 @@ void Runtime::RaisePause(bool paused)
         if (b->m_awoken && !b->m_destroyCalled)
             Guarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     });
+    Application::pauseChanged().Invoke(paused);
 }
 
 void Runtime::RaiseQuit()
@@ -445,6 +506,7 @@ void Runtime::RaiseQuit()
         if (b->m_awoken && !b->m_destroyCalled)
             Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     });
+    Application::quitting().Invoke();
 }
 
 // --- destruction -----------------------------------------------------------------------
@@ -453,16 +515,17 @@ void Runtime::Destroy(Object* object, float delay)
 {
     if (!object)
         return;
+    // Checked before the delay too: a transform removed later would leave its object without one.
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("Destroying a Transform is not allowed; destroy its game object instead", object);
+        return;
+    }
     if (delay > 0) {
         m_delayedDestroys.push_back({m_gameTime + delay, object->handle()});
         return;
     }
     if (object->m_markedForDestruction)
         return;
-    if (dynamic_cast<Transform*>(object)) {
-        Log::Error("Destroying a Transform is not allowed; destroy its game object instead", object);
-        return;
-    }
     object->m_markedForDestruction = true;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // The subtree reads as going away at once (GetComponent skips it) but stays attached.
@@ -649,16 +712,27 @@ bool Runtime::LoadSceneNow(const std::string& name)
         Log::Error(fmt::format("Scene '{}' cannot be loaded: no scene loader is set up", name));
         return false;
     }
-    UnloadScene(*m_activeScene);
-    m_activeScene = std::make_unique<Scene>(name);
-    for (size_t i = 0; i < m_systems.size(); ++i)
-        m_systems[i]->SceneChanged();
+    // The new scene is read first, inside a batch, so nothing in it wakes up yet; only when it
+    // loaded does the old scene go (its OnDisable/OnDestroy before the new scene's Awake). A scene
+    // that cannot be loaded leaves the current one in place.
+    std::unique_ptr<Scene> previous = std::exchange(m_activeScene, std::make_unique<Scene>(name));
     BeginBatch();
     const bool ok = m_sceneLoader(name, *m_activeScene);
+    if (!ok) {
+        UnloadScene(*m_activeScene);
+        m_activeScene = std::move(previous);
+        EndBatch();
+        Log::Error(fmt::format("Scene '{}' could not be loaded; the scene '{}' stays", name, m_activeScene->name()));
+        return false;
+    }
+    UnloadScene(*previous);
+    previous.reset();
+    for (size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->SceneChanged();
     EndBatch();
     for (size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->SceneChanged();
-    return ok;
+    return true;
 }
 
 // --- systems ---------------------------------------------------------------------------
@@ -731,12 +805,10 @@ void Runtime::PlaceRoutine(uint32_t index)
         m_predicateRoutines.push_back(index);
         break;
     case RoutineWait::Kind::GameTime:
-        m_gameTimeRoutines.push_back({m_gameTime + e.wait.until, m_routineSeq++, index, e.generation});
-        std::push_heap(m_gameTimeRoutines.begin(), m_gameTimeRoutines.end(), std::greater<>());
+        m_gameTimeRoutines.Push({m_gameTime + e.wait.until, m_routineSeq++, index, e.generation});
         break;
     case RoutineWait::Kind::RealTime:
-        m_realTimeRoutines.push_back({m_unscaledTime + e.wait.until, m_routineSeq++, index, e.generation});
-        std::push_heap(m_realTimeRoutines.begin(), m_realTimeRoutines.end(), std::greater<>());
+        m_realTimeRoutines.Push({m_unscaledTime + e.wait.until, m_routineSeq++, index, e.generation});
         break;
     }
 }
@@ -746,12 +818,15 @@ void Runtime::FinishRoutine(uint32_t index)
     RoutineEntry& e = m_routines[index];
     if (!e.live)
         return;
+    // The owner lets go at once: it may be freed before a running routine gets to suspend.
+    if (e.owner) {
+        std::erase(e.owner->m_routines, CoroutineHandle{index, e.generation});
+        e.owner = nullptr;
+    }
     if (e.running) {
         e.cancelled = true; // destroyed once it suspends
         return;
     }
-    if (e.owner)
-        std::erase(e.owner->m_routines, CoroutineHandle{index, e.generation});
     Coroutine::Handle top = e.top;
     e.top = e.leaf = {};
     e.owner = nullptr;
@@ -791,17 +866,21 @@ void Runtime::RunRoutines()
         const RoutineEntry& e = m_routines[index];
         return e.live && !e.cancelled && e.generation == generation;
     };
+    // The lists are walked from scratch copies (kept between frames, so a steady frame does not
+    // allocate); routines that wait again while one is resumed land in the emptied lists.
+    auto takeList = [this](std::vector<uint32_t>& from) {
+        m_scratchRoutines.clear();
+        m_scratchGenerations.clear();
+        m_scratchRoutines.swap(from);
+        for (uint32_t i : m_scratchRoutines)
+            m_scratchGenerations.push_back(m_routines[i].generation);
+    };
 
     if (!m_nextFrameRoutines.empty()) {
-        std::vector<uint32_t> list;
-        list.swap(m_nextFrameRoutines);
-        std::vector<uint32_t> generations;
-        generations.reserve(list.size());
-        for (uint32_t i : list)
-            generations.push_back(m_routines[i].generation);
-        for (size_t k = 0; k < list.size(); ++k) {
-            const uint32_t i = list[k];
-            if (!valid(i, generations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::NextFrame)
+        takeList(m_nextFrameRoutines);
+        for (size_t k = 0; k < m_scratchRoutines.size(); ++k) {
+            const uint32_t i = m_scratchRoutines[k];
+            if (!valid(i, m_scratchGenerations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::NextFrame)
                 continue;
             if (m_routines[i].placedFrame < m_frameCount)
                 ResumeRoutine(i);
@@ -810,37 +889,31 @@ void Runtime::RunRoutines()
         }
     }
 
-    auto drainHeap = [&](std::vector<TimedRoutine>& heap, double now, RoutineWait::Kind kind) {
-        std::vector<TimedRoutine> notYet;
-        while (!heap.empty() && heap.front().at <= now + kTimeEpsilon) {
-            std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-            const TimedRoutine t = heap.back();
-            heap.pop_back();
+    auto drainHeap = [&](RoutineTimerQueue& queue, double now, RoutineWait::Kind kind) {
+        m_scratchTimed.clear();
+        while (!queue.empty() && queue.Front().at <= now + kTimeEpsilon) {
+            const TimedRoutine t = queue.Front();
+            queue.Pop();
             if (!valid(t.index, t.generation) || m_routines[t.index].wait.kind != kind)
                 continue;
             if (m_routines[t.index].placedFrame >= m_frameCount) {
-                notYet.push_back(t);
+                m_scratchTimed.push_back(t);
                 continue;
             }
             ResumeRoutine(t.index);
         }
-        for (const TimedRoutine& t : notYet) {
-            heap.push_back(t);
-            std::push_heap(heap.begin(), heap.end(), std::greater<>());
-        }
+        for (const TimedRoutine& t : m_scratchTimed)
+            queue.Push(t);
+        queue.Compact();
     };
     drainHeap(m_gameTimeRoutines, m_gameTime, RoutineWait::Kind::GameTime);
     drainHeap(m_realTimeRoutines, m_unscaledTime, RoutineWait::Kind::RealTime);
 
     if (!m_predicateRoutines.empty()) {
-        std::vector<uint32_t> list;
-        list.swap(m_predicateRoutines);
-        std::vector<uint32_t> generations;
-        for (uint32_t i : list)
-            generations.push_back(m_routines[i].generation);
-        for (size_t k = 0; k < list.size(); ++k) {
-            const uint32_t i = list[k];
-            if (!valid(i, generations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::Predicate)
+        takeList(m_predicateRoutines);
+        for (size_t k = 0; k < m_scratchRoutines.size(); ++k) {
+            const uint32_t i = m_scratchRoutines[k];
+            if (!valid(i, m_scratchGenerations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::Predicate)
                 continue;
             bool ready = false;
             if (m_routines[i].placedFrame < m_frameCount) {

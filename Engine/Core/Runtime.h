@@ -5,17 +5,28 @@
 // Step(dt) runs one frame in this order:
 //   1. clocks advance (deltaTime = dt * timeScale)
 //   2. Start for behaviours that became ready (execution order, then creation order)
-//   3. fixed steps: FixedUpdate, then each system's FixedStep (contacts), as often as fit
+//   3. fixed steps: FixedUpdate, then each system's FixedStep (contacts), as often as fit (at most 8)
 //   4. each system's Input phase (input devices, pointer events)
 //   5. Update
-//   6. routines
+//   6. routines (next-frame waits, then game-time, real-time and condition waits)
 //   7. LateUpdate
 //   8. each system's Render phase
 //   9. end of frame: due delayed destructions, destruction queue, scene change, quit
 //
-// Structural changes from inside any hook are safe: a component added during a phase is not
-// called in that phase (its Start waits for the next frame); a destroyed object is still called
-// until the end of the frame unless disabled; enabling or disabling takes effect at once.
+// Order of the per-frame calls: by execution order; within one execution order, behaviours of
+// one type run together (types in the order they first appeared, each in creation order).
+//
+// Structural changes from inside any hook are safe, with these effects:
+//   - AddComponent: Awake and OnEnable run at once; Start and the first per-frame call next frame.
+//   - Destroy: the object is still called until the end of the frame, then disabled and destroyed.
+//   - DestroyImmediate: OnDisable/OnDestroy run at once and the object is not called again.
+//   - SetEnabled / SetActive: take effect at once; a started behaviour enabled during a phase is
+//     called later in that phase if its turn has not yet passed; a disabled one is skipped.
+//   - SetParent: the call order does not change; moving under an inactive parent deactivates at
+//     once (OnDisable, routines stop), moving out of one activates at once.
+//   - StartCoroutine: runs at once up to the first wait; the wait ends in a later frame.
+//   - LoadScene / LoadSceneAsync: take effect at the end of the frame; LoadSceneNow replaces the
+//     scene at once and the rest of the old scene is not called again.
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Coroutine.h"
@@ -24,12 +35,14 @@
 
 #include "Engine/Core/Hooks.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/RoutineTimerQueue.h"
 
 #include <array>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -100,7 +113,8 @@ public:
     /// Returns false (and logs) when no loader can provide the scene.
     bool RequestSceneLoad(const std::string& name, bool async);
     bool sceneLoadPending() const { return !m_pendingScene.empty(); }
-    /// Loads now, replacing the active scene (used by tests and at start-up).
+    /// Loads now, replacing the active scene (used by tests and at start-up). When the loader
+    /// fails, what it made is dropped unawakened, the active scene stays and the error is logged.
     bool LoadSceneNow(const std::string& name);
     /// Replaces the active scene with an empty one named `name`.
     Scene& ResetActiveScene(const std::string& name);
@@ -146,12 +160,22 @@ public:
     void StopRoutinesOf(Behaviour* owner);
     size_t liveRoutineCount() const;
     void ForEachBehaviour(const std::function<void(Behaviour*)>& fn);
+    /// A behaviour is being freed: it leaves every schedule and its routines stop.
+    void ForgetBehaviour(Behaviour* behaviour);
 
-private:
-    struct HookBucket {
-        int32_t order;
+    /// One type's behaviours of one execution order, in creation order. Calls of one type run
+    /// back to back, so the call through the vtable stays predictable.
+    struct HookGroup {
+        const std::type_info* type;
         std::vector<Behaviour*> items;
     };
+    /// Every group of one execution order, in the order their types first appeared.
+    struct HookBucket {
+        int32_t order;
+        std::vector<HookGroup> groups;
+    };
+
+private:
     struct HookList {
         std::vector<HookBucket> buckets;
         bool dirty = false;
@@ -160,13 +184,7 @@ private:
         double at;
         ObjectHandle handle;
     };
-    struct TimedRoutine {
-        double at;
-        uint64_t seq;
-        uint32_t index;
-        uint32_t generation;
-        bool operator>(const TimedRoutine& o) const { return at != o.at ? at > o.at : seq > o.seq; }
-    };
+    using TimedRoutine = RoutineTimerQueue::Entry;
 
     void Schedule(Behaviour* b);
     void Unschedule(Behaviour* b);
@@ -204,6 +222,7 @@ private:
     std::array<HookList, 3> m_hooks;
     int32_t m_dispatchDepth = 0;
     std::vector<ObjectHandle> m_startQueue;
+    std::vector<ObjectHandle> m_deferredSchedules;
 
     std::vector<ObjectHandle> m_destroyQueue;
     std::vector<DelayedDestroy> m_delayedDestroys;
@@ -213,9 +232,12 @@ private:
     std::vector<uint32_t> m_freeRoutines;
     std::vector<uint32_t> m_nextFrameRoutines;
     std::vector<uint32_t> m_predicateRoutines;
-    std::vector<TimedRoutine> m_gameTimeRoutines;  // min-heap
-    std::vector<TimedRoutine> m_realTimeRoutines;  // min-heap
+    RoutineTimerQueue m_gameTimeRoutines;
+    RoutineTimerQueue m_realTimeRoutines;
     uint64_t m_routineSeq = 0;
+    std::vector<uint32_t> m_scratchRoutines;
+    std::vector<uint32_t> m_scratchGenerations;
+    std::vector<TimedRoutine> m_scratchTimed;
     size_t m_liveRoutines = 0;
 
     std::vector<RuntimeSystem*> m_systems;

@@ -11,7 +11,8 @@ namespace Engine {
 
 class Time {
 public:
-    /// Scaled duration of this frame, in seconds (0 while the time scale is 0).
+    /// Scaled duration of this frame, in seconds (0 while the time scale is 0); during FixedUpdate
+    /// and contacts, the fixed step.
     static float deltaTime();
     /// Scaled game time since start-up.
     static float time();
@@ -25,7 +26,7 @@ public:
     static int32_t frameCount();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float step);
-    /// During FixedUpdate and contacts: the fixed step; elsewhere deltaTime.
+    /// No smoothing is done: the same as deltaTime.
     static float smoothDeltaTime() { return deltaTime(); }
 };
 

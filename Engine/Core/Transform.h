@@ -46,8 +46,10 @@ public:
 
     Transform* parent() const;
     Transform* root() const;
-    /// Moves this object under `parent` (none: to its scene's roots). With worldPositionStays the
-    /// world placement is kept, otherwise the local values are.
+    /// Moves this object under `parent` (none: to its scene's roots), as its last child. With
+    /// worldPositionStays the world placement is kept, otherwise the local values are. Cycles are
+    /// refused. From inside a hook: the call order is unchanged; entering or leaving an inactive
+    /// parent deactivates or activates at once.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int32_t childCount() const;
     Transform* GetChild(int32_t index) const;

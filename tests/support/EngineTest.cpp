@@ -100,10 +100,16 @@ void EngineTest::SetUp()
 void EngineTest::CreateRuntime()
 {
     m_runtime = std::make_unique<Engine::Runtime>();
+    Engine::Application::SetHeadless(true);
     Engine::Application::SetPersistentDataPath(m_dataDir->path());
     Engine::Application::SetSystemLanguage("English");
     Engine::WallClock::SetFixed(ClockStart());
+    OnRuntimeCreated();
 }
+
+void EngineTest::SetClock(Engine::WallClock::TimePoint t) { Engine::WallClock::SetFixed(t); }
+
+void EngineTest::AdvanceClock(std::chrono::system_clock::duration d) { Engine::WallClock::Advance(d); }
 
 void EngineTest::RestartRuntime()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture every test builds on: a headless runtime with a temporary persistent data folder,
-// a fixed frame time, a fixed wall clock and a log capture. Scripted input plugs in through
-// the input subsystem's own fixture helpers.
+// a fixed frame time, a fixed wall clock and a log capture. A derived fixture adds its own
+// systems or stubs (scripted input, say) in OnRuntimeCreated, which also runs after a restart.
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -82,6 +82,14 @@ protected:
 
     /// Destroys and recreates the runtime, keeping the data folder: a process restart.
     void RestartRuntime();
+
+    /// Sets the wall clock to `t` / moves it by `d` (it stays fixed in between).
+    void SetClock(Engine::WallClock::TimePoint t);
+    void AdvanceClock(std::chrono::system_clock::duration d);
+
+    /// Runs after every runtime creation (SetUp and RestartRuntime), once the fixture's own
+    /// settings are in place: the place for a derived fixture to install its systems or stubs.
+    virtual void OnRuntimeCreated() {}
 
 private:
     void CreateRuntime();
