@@ -14,6 +14,7 @@
 // "Scenes/<name>.scene.json", in each root in turn (the first root that has either wins).
 
 #include "Engine/Core/Object.h"
+#include "Engine/Reflection/ReadContext.h"
 
 #include <functional>
 #include <optional>
@@ -64,6 +65,12 @@ public:
 
     /// The resource path an object was loaded from ("Prefabs/Coin"), if it was.
     static std::optional<std::string> PathOf(const Object* object);
+
+    /// A read context named `file` whose asset references resolve through this folder.
+    static ReadContext MakeReadContext(const std::string& file);
+    /// Reads the scene file at `path` (named `file` in messages) into `into`; false when it
+    /// cannot be read or parsed (logged).
+    static bool ReadSceneFile(const std::string& path, const std::string& file, Scene& into);
 
     /// "Menu" -> false and logged when no root has the scene; parse errors are logged too.
     static bool LoadScene(const std::string& name, Scene& into);
