@@ -258,6 +258,9 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
             foundOtherKind = true;
         }
     }
+    // Not being there is an answer, not an error: callers probe variants and fallbacks.
+    if (!why)
+        return nullptr;
     return fail(foundOtherKind ? fmt::format("'{}' is not of the requested type", *normal)
                                : fmt::format("nothing at '{}'", *normal));
 }

@@ -52,7 +52,8 @@ public:
     /// Adds a file kind, or replaces the loader of that extension. Earlier loaders are tried first.
     static void AddLoader(Loader loader);
 
-    /// The first object of type T at `path` (without extension), or none. Cached.
+    /// The first object of type T at `path` (without extension), or none (quietly: callers probe
+    /// variants and fallbacks). A path that leaves the roots is refused with an error. Cached.
     template <class T>
     static T* Load(std::string_view path)
     {
