@@ -206,7 +206,8 @@ private:
             return {};
         }
         Object* component = nullptr;
-        if (type->IsA(m_transformType) && std::type_index(typeid(*owner.transform())) == type->cppType()) {
+        const Transform& current = *owner.transform();
+        if (type->IsA(m_transformType) && std::type_index(typeid(current)) == type->cppType()) {
             if (m_transformSeen.count(&owner)) {
                 m_ctx.Error("second transform on one object; skipped");
                 return {};
