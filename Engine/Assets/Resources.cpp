@@ -147,8 +147,10 @@ void Reset()
     s.cache.clear();
     s.paths.clear();
     s.loading.clear();
-    if (Runtime* rt = Runtime::Current())
+    if (Runtime* rt = Runtime::Current()) {
         rt->SetSceneLoader([](const std::string& name, Scene& into) { return Resources::LoadScene(name, into); });
+        rt->SetSceneProbe([](const std::string& name) { return Resources::FindScene(name).has_value(); });
+    }
 }
 
 } // namespace
@@ -316,23 +318,33 @@ bool Resources::ReadSceneFile(const std::string& path, const std::string& file, 
     return SceneReader::ReadScene(*doc, into, ctx);
 }
 
-bool Resources::LoadScene(const std::string& name, Scene& into)
+std::optional<std::pair<std::string, std::string>> Resources::FindScene(const std::string& name)
 {
     const std::optional<std::string> normal = Normalise(name);
-    if (!normal) {
-        Log::Error(fmt::format("Scene '{}' cannot be loaded: the name leaves the resources folder", name));
-        return false;
-    }
+    if (!normal)
+        return std::nullopt;
     for (const std::string& root : S().roots)
         for (const std::string& candidate : {*normal + ".scene.json", "Scenes/" + *normal + ".scene.json"}) {
             const std::string file = root + "/" + candidate;
             std::error_code ec;
-            if (!fs::is_regular_file(file, ec))
-                continue;
-            return ReadSceneFile(file, candidate, into);
+            if (fs::is_regular_file(file, ec))
+                return std::make_pair(file, candidate);
         }
-    Log::Error(fmt::format("Scene '{}' is not in the resources folder", name));
-    return false;
+    return std::nullopt;
+}
+
+bool Resources::LoadScene(const std::string& name, Scene& into)
+{
+    if (!Normalise(name)) {
+        Log::Error(fmt::format("Scene '{}' cannot be loaded: the name leaves the resources folder", name));
+        return false;
+    }
+    const auto found = FindScene(name);
+    if (!found) {
+        Log::Error(fmt::format("Scene '{}' is not in the resources folder", name));
+        return false;
+    }
+    return ReadSceneFile(found->first, found->second, into);
 }
 
 } // namespace Engine
