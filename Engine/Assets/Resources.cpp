@@ -147,10 +147,8 @@ void Reset()
     s.cache.clear();
     s.paths.clear();
     s.loading.clear();
-    if (Runtime* rt = Runtime::Current()) {
+    if (Runtime* rt = Runtime::Current())
         rt->SetSceneLoader([](const std::string& name, Scene& into) { return Resources::LoadScene(name, into); });
-        rt->SetSceneProbe([](const std::string& name) { return Resources::FindScene(name).has_value(); });
-    }
 }
 
 } // namespace
@@ -318,33 +316,23 @@ bool Resources::ReadSceneFile(const std::string& path, const std::string& file, 
     return SceneReader::ReadScene(*doc, into, ctx);
 }
 
-std::optional<std::pair<std::string, std::string>> Resources::FindScene(const std::string& name)
+bool Resources::LoadScene(const std::string& name, Scene& into)
 {
     const std::optional<std::string> normal = Normalise(name);
-    if (!normal)
-        return std::nullopt;
+    if (!normal) {
+        Log::Error(fmt::format("Scene '{}' cannot be loaded: the name leaves the resources folder", name));
+        return false;
+    }
     for (const std::string& root : S().roots)
         for (const std::string& candidate : {*normal + ".scene.json", "Scenes/" + *normal + ".scene.json"}) {
             const std::string file = root + "/" + candidate;
             std::error_code ec;
-            if (fs::is_regular_file(file, ec))
-                return std::make_pair(file, candidate);
+            if (!fs::is_regular_file(file, ec))
+                continue;
+            return ReadSceneFile(file, candidate, into);
         }
-    return std::nullopt;
-}
-
-bool Resources::LoadScene(const std::string& name, Scene& into)
-{
-    if (!Normalise(name)) {
-        Log::Error(fmt::format("Scene '{}' cannot be loaded: the name leaves the resources folder", name));
-        return false;
-    }
-    const auto found = FindScene(name);
-    if (!found) {
-        Log::Error(fmt::format("Scene '{}' is not in the resources folder", name));
-        return false;
-    }
-    return ReadSceneFile(found->first, found->second, into);
+    Log::Error(fmt::format("Scene '{}' is not in the resources folder", name));
+    return false;
 }
 
 } // namespace Engine

@@ -21,7 +21,6 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -74,8 +73,6 @@ public:
     /// cannot be read or parsed (logged).
     static bool ReadSceneFile(const std::string& path, const std::string& file, Scene& into);
 
-    /// The file of scene `name` by the lookup rule above: its full path and its resource path.
-    static std::optional<std::pair<std::string, std::string>> FindScene(const std::string& name);
     /// "Menu" -> false and logged when no root has the scene; parse errors are logged too.
     static bool LoadScene(const std::string& name, Scene& into);
 

@@ -617,10 +617,6 @@ bool Runtime::RequestSceneLoad(const std::string& name, bool async)
         Log::Error(fmt::format("Scene '{}' cannot be loaded: no scene loader is set up", name));
         return false;
     }
-    if (m_sceneProbe && !m_sceneProbe(name)) {
-        Log::Error(fmt::format("Scene '{}' couldn't be loaded: there is no scene of that name", name));
-        return false;
-    }
     m_pendingScene = name;
     m_pendingSceneFrames = async ? 1 : 0;
     return true;

@@ -96,10 +96,6 @@ public:
     /// Reads a scene by name into an empty scene; set by the file layer.
     using SceneLoader = std::function<bool(const std::string& name, Scene& into)>;
     void SetSceneLoader(SceneLoader loader) { m_sceneLoader = std::move(loader); }
-    /// Tells whether the loader has a scene of that name; with one set, a request for a scene that
-    /// is not there is refused up front instead of replacing the active scene with nothing.
-    using SceneProbe = std::function<bool(const std::string& name)>;
-    void SetSceneProbe(SceneProbe probe) { m_sceneProbe = std::move(probe); }
     /// Replaces the active scene at the end of this frame (async: at the end of the next one).
     /// Returns false (and logs) when no loader can provide the scene.
     bool RequestSceneLoad(const std::string& name, bool async);
@@ -202,7 +198,6 @@ private:
     std::unique_ptr<Scene> m_persistentScene;
     std::unique_ptr<Scene> m_templateScene;
     SceneLoader m_sceneLoader;
-    SceneProbe m_sceneProbe;
     std::string m_pendingScene;
     int32_t m_pendingSceneFrames = 0;
 
