@@ -64,6 +64,7 @@ private:
     sqlite3_stmt* m_commit = nullptr;
     sqlite3_stmt* m_rollback = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
+    sqlite3_stmt* m_upsertBatch = nullptr;
     sqlite3_stmt* m_delete = nullptr;
     sqlite3_stmt* m_clear = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -33,7 +34,7 @@ public:
     void WriteStore(int keys)
     {
         for (int i = 0; i < keys; ++i)
-            PlayerPrefs::SetString("key" + std::to_string(i), std::string(40, 'v'));
+            PlayerPrefs::SetString(fmt::format("key{}", i), std::string(40, 'v'));
         ASSERT_TRUE(PlayerPrefs::Save());
         RestartRuntime();
         ASSERT_FALSE(fs::exists(dbPath() + "-wal"));
@@ -97,8 +98,8 @@ TEST_F(PlayerPrefsFileFaultTest, AFileThatIsNotAStoreIsMovedAsideAndTheGameStart
         EXPECT_FALSE(PlayerPrefs::HasKey("ann"));
         const std::string aside = dataDir() + "/" + kAsideName;
         ASSERT_EQ(log().Count(LogType::Error), 1) << log().Dump();
-        EXPECT_EQ(log().CountContaining(LogType::Error, "'" + dbPath() + "'"), 1) << log().Dump();
-        EXPECT_EQ(log().CountContaining(LogType::Error, "'" + aside + "'"), 1) << log().Dump();
+        EXPECT_EQ(log().CountContaining(LogType::Error, fmt::format("'{}'", dbPath())), 1) << log().Dump();
+        EXPECT_EQ(log().CountContaining(LogType::Error, fmt::format("'{}'", aside)), 1) << log().Dump();
         ASSERT_TRUE(fs::exists(aside));
         if (fs::is_directory(aside))
             EXPECT_EQ(Testing::ReadFile(aside + "/inside.txt"), "kept");
@@ -136,7 +137,7 @@ TEST_F(PlayerPrefsFileFaultTest, AnUnwritableDataFolderKeepsValuesInMemoryAndEve
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
         EXPECT_FALSE(PlayerPrefs::persistent());
         ASSERT_EQ(log().Count(LogType::Error), 1) << log().Dump();
-        EXPECT_EQ(log().CountContaining(LogType::Error, "'" + path + "' cannot be created"), 1) << log().Dump();
+        EXPECT_EQ(log().CountContaining(LogType::Error, fmt::format("'{}' cannot be created", path)), 1) << log().Dump();
 
         EXPECT_FALSE(PlayerPrefs::Save());
         EXPECT_FALSE(PlayerPrefs::Save());

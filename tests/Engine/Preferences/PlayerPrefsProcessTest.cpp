@@ -4,6 +4,7 @@
 
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -69,15 +70,19 @@ void Report(int fd, int32_t value) { (void)!write(fd, &value, sizeof value); }
 // Generation g of the store: every key below is written by one Save. Generation 0 is empty.
 constexpr int kIntKeys = 24;
 
+// Every few generations the string outgrows a page, so overflow pages are written too.
+std::string StringOfGeneration(int32_t g)
+{
+    return fmt::format("{}{}", std::string(static_cast<size_t>(g % 4) * 3000, static_cast<char>('a' + g % 26)), g);
+}
+
 void WriteGeneration(int32_t g)
 {
     PlayerPrefs::SetInt("gen", g);
     for (int i = 0; i < kIntKeys; ++i)
-        PlayerPrefs::SetInt("k" + std::to_string(i), g * 100 + i);
+        PlayerPrefs::SetInt(fmt::format("k{}", i), g * 100 + i);
     PlayerPrefs::SetFloat("f", static_cast<float>(g) + 0.25f);
-    // Every few generations the string outgrows a page, so overflow pages are written too.
-    PlayerPrefs::SetString("s", std::string(static_cast<size_t>(g % 4) * 3000, static_cast<char>('a' + g % 26)) +
-                                    std::to_string(g));
+    PlayerPrefs::SetString("s", StringOfGeneration(g));
     if (g % 2)
         PlayerPrefs::SetInt("odd", g);
     else
@@ -97,11 +102,9 @@ std::string DiffFromGeneration(int32_t g)
         return diff;
     }
     for (int i = 0; i < kIntKeys; ++i)
-        expect(PlayerPrefs::GetInt("k" + std::to_string(i), -1) == g * 100 + i, "k" + std::to_string(i));
+        expect(PlayerPrefs::GetInt(fmt::format("k{}", i), -1) == g * 100 + i, fmt::format("k{}", i));
     expect(PlayerPrefs::GetFloat("f", -1) == static_cast<float>(g) + 0.25f, "f");
-    expect(PlayerPrefs::GetString("s", "?") ==
-               std::string(static_cast<size_t>(g % 4) * 3000, static_cast<char>('a' + g % 26)) + std::to_string(g),
-           "s");
+    expect(PlayerPrefs::GetString("s", "?") == StringOfGeneration(g), "s");
     expect(PlayerPrefs::HasKey("odd") == (g % 2 == 1) && PlayerPrefs::GetInt("odd", g) == g, "odd");
     return diff;
 }
@@ -193,7 +196,7 @@ TEST_F(PlayerPrefsProcessTest, TwoProcessesSharingTheStoreKeepEachOthersCommits)
             Report(fd, 0);
             for (int n = 1; n <= kSaves; ++n) {
                 for (int i = 0; i < kKeys; ++i)
-                    PlayerPrefs::SetInt("P" + std::to_string(id) + "." + std::to_string(i), n);
+                    PlayerPrefs::SetInt(fmt::format("P{}.{}", id, i), n);
                 PlayerPrefs::SetInt("shared", id * 1000 + n);
                 if (!PlayerPrefs::Save())
                     return 3;
@@ -211,7 +214,7 @@ TEST_F(PlayerPrefsProcessTest, TwoProcessesSharingTheStoreKeepEachOthersCommits)
     RestartRuntime();
     for (int id = 1; id <= 2; ++id)
         for (int i = 0; i < kKeys; ++i)
-            ASSERT_EQ(PlayerPrefs::GetInt("P" + std::to_string(id) + "." + std::to_string(i)), kSaves)
+            ASSERT_EQ(PlayerPrefs::GetInt(fmt::format("P{}.{}", id, i)), kSaves)
                 << "process " << id << " key " << i;
     const int32_t shared = PlayerPrefs::GetInt("shared");
     EXPECT_TRUE(shared == 1000 + kSaves || shared == 2000 + kSaves) << shared;
