@@ -7,10 +7,12 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -78,7 +80,7 @@ std::string ErrorText(sqlite3* db, int rc)
 }
 
 // Runs a statement that returns at most one row; `text` receives its first column.
-int RunOne(sqlite3* db, const char* sql, std::string* text = nullptr, int64_t* number = nullptr)
+int RunOne(sqlite3* db, const char* sql, std::string* text = nullptr)
 {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
@@ -90,8 +92,6 @@ int RunOne(sqlite3* db, const char* sql, std::string* text = nullptr, int64_t* n
             const unsigned char* t = sqlite3_column_text(stmt, 0);
             *text = t ? reinterpret_cast<const char*>(t) : "";
         }
-        if (number)
-            *number = sqlite3_column_int64(stmt, 0);
         rc = SQLITE_DONE;
     }
     sqlite3_finalize(stmt);
@@ -201,40 +201,15 @@ PrefsDatabase::Outcome PrefsDatabase::TryOpen(Rows& rows, std::string& reason)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 
-    // Reading the header first tells a foreign or damaged file apart before anything is written.
-    int64_t applicationId = 0;
-    int64_t tableCount = 0;
-    rc = RunOne(m_db, "PRAGMA application_id", nullptr, &applicationId);
-    if (rc == SQLITE_OK)
-        rc = RunOne(m_db, "SELECT count(*) FROM sqlite_schema", nullptr, &tableCount);
-    if (rc != SQLITE_OK) {
-        reason = ErrorText(m_db, rc);
-        return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
-    }
-    if (applicationId != kApplicationId && tableCount > 0) {
-        reason = "it is a database of some other program";
-        return Outcome::NotAStore;
-    }
-
-    const bool readOnly = sqlite3_db_readonly(m_db, "main") == 1;
-    if (!readOnly) {
-        std::string mode;
-        rc = RunOne(m_db, "PRAGMA journal_mode=WAL", &mode);
-        if (rc == SQLITE_OK && mode != "wal") {
-            reason = fmt::format("the journal cannot be switched to write-ahead logging (mode '{}')", mode);
-            return Outcome::Unavailable;
-        }
-        if (rc == SQLITE_OK)
-            rc = RunOne(m_db, "PRAGMA synchronous=FULL");
-        if (rc == SQLITE_OK && applicationId != kApplicationId)
-            rc = RunOne(m_db, fmt::format("PRAGMA application_id={}", kApplicationId).c_str());
-        if (rc == SQLITE_OK)
-            rc = RunOne(m_db, kSchema);
-        if (rc != SQLITE_OK) {
-            reason = ErrorText(m_db, rc);
-            return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
-        }
-    }
+    // Switching the journal and creating the table take locks for which SQLite does not always
+    // wait (two processes creating the store at once); those steps are retried until the timeout.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    bool readOnly = false;
+    Outcome configured;
+    while ((configured = Configure(readOnly, reason)) == Outcome::Busy && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (configured != Outcome::Ok)
+        return configured == Outcome::Busy ? Outcome::Unavailable : configured;
 
     const Outcome read = ReadRows(rows, reason);
     if (read != Outcome::Ok)
@@ -246,6 +221,61 @@ PrefsDatabase::Outcome PrefsDatabase::TryOpen(Rows& rows, std::string& reason)
     if (!Prepare(reason))
         return Outcome::Unavailable;
     return Outcome::Ok;
+}
+
+PrefsDatabase::Outcome PrefsDatabase::Configure(bool& readOnly, std::string& reason)
+{
+    auto failed = [&](int rc) {
+        reason = ErrorText(m_db, rc);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            return Outcome::Busy;
+        return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
+    };
+    // Reading the header first tells a foreign or damaged file apart before anything is written.
+    // Both facts come from one read, since another process may be creating the store meanwhile.
+    sqlite3_stmt* header = nullptr;
+    int rc = sqlite3_prepare_v2(m_db,
+                                "SELECT (SELECT application_id FROM pragma_application_id()), "
+                                "(SELECT count(*) FROM sqlite_schema)",
+                                -1, &header, nullptr);
+    int64_t applicationId = 0;
+    int64_t tableCount = 0;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(header)) == SQLITE_ROW) {
+        applicationId = sqlite3_column_int64(header, 0);
+        tableCount = sqlite3_column_int64(header, 1);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(header);
+    if (rc != SQLITE_OK)
+        return failed(rc);
+    if (applicationId != kApplicationId && tableCount > 0) {
+        reason = "it is a database of some other program";
+        return Outcome::NotAStore;
+    }
+
+    readOnly = sqlite3_db_readonly(m_db, "main") == 1;
+    if (readOnly)
+        return Outcome::Ok;
+    std::string mode;
+    rc = RunOne(m_db, "PRAGMA journal_mode", &mode);
+    if (rc == SQLITE_OK && mode != "wal") {
+        rc = RunOne(m_db, "PRAGMA journal_mode=WAL", &mode);
+        if (rc == SQLITE_OK && mode != "wal") {
+            reason = fmt::format("the journal cannot be switched to write-ahead logging (mode '{}')", mode);
+            return Outcome::Unavailable;
+        }
+    }
+    if (rc == SQLITE_OK)
+        rc = RunOne(m_db, "PRAGMA synchronous=FULL");
+    if (rc == SQLITE_OK && (applicationId != kApplicationId || tableCount == 0)) {
+        // The mark and the table appear together, so nobody sees a marked file without the table.
+        const std::string create =
+            fmt::format("BEGIN IMMEDIATE; PRAGMA application_id={}; {}; COMMIT", kApplicationId, kSchema);
+        rc = sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return rc == SQLITE_OK ? Outcome::Ok : failed(rc);
 }
 
 PrefsDatabase::Outcome PrefsDatabase::ReadRows(Rows& rows, std::string& reason)

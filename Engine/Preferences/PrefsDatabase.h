@@ -50,8 +50,9 @@ public:
     bool Commit(bool clearFirst, const std::vector<Change>& changes, std::string& error);
 
 private:
-    enum class Outcome { Ok, NotAStore, Unavailable, ReadOnly };
+    enum class Outcome { Ok, NotAStore, Unavailable, ReadOnly, Busy };
     Outcome TryOpen(Rows& rows, std::string& reason);
+    Outcome Configure(bool& readOnly, std::string& reason);
     Outcome ReadRows(Rows& rows, std::string& reason);
     bool Prepare(std::string& reason);
     bool MoveAside(const std::string& reason);
