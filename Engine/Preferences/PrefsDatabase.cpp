@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -176,10 +177,15 @@ bool PrefsDatabase::Open(const std::string& folder, Rows& rows)
             continue;
         }
         Close();
-        if (outcome != Outcome::ReadOnly)
+        if (outcome != Outcome::ReadOnly) {
             rows.clear();
+            // What the player saved is still worth showing when the folder or file is read-only.
+            if (outcome == Outcome::Unavailable && !LoadImmutable(rows))
+                rows.clear();
+        }
         m_unavailable = fmt::format("'{}' cannot be opened for writing ({})", m_path, reason);
-        Log::Error(fmt::format("PlayerPrefs: {}; preferences are kept in memory for this session only", m_unavailable));
+        Log::Error(fmt::format("PlayerPrefs: {}; {} preferences are kept in memory for this session only",
+                               m_unavailable, rows.empty() ? "new" : "its values are loaded, but changed"));
         return false;
     }
 }
@@ -221,6 +227,28 @@ PrefsDatabase::Outcome PrefsDatabase::TryOpen(Rows& rows, std::string& reason)
     if (!Prepare(reason))
         return Outcome::Unavailable;
     return Outcome::Ok;
+}
+
+bool PrefsDatabase::LoadImmutable(Rows& rows)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(m_path, ec))
+        return false;
+    // As a URI, so that read-only file systems and folders (no room for the shared-memory index)
+    // can still be read; any character beyond the plain ones is percent-encoded.
+    std::string uri = "file:";
+    for (const unsigned char c : m_path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    uri += "?immutable=1";
+    const int rc = sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string reason;
+    const bool loaded = rc == SQLITE_OK && ReadRows(rows, reason) == Outcome::Ok;
+    Close();
+    return loaded;
 }
 
 PrefsDatabase::Outcome PrefsDatabase::Configure(bool& readOnly, std::string& reason)

@@ -53,6 +53,8 @@ private:
     enum class Outcome { Ok, NotAStore, Unavailable, ReadOnly, Busy };
     Outcome TryOpen(Rows& rows, std::string& reason);
     Outcome Configure(bool& readOnly, std::string& reason);
+    /// Reads the rows of a file that cannot be written, without touching it or its companions.
+    bool LoadImmutable(Rows& rows);
     Outcome ReadRows(Rows& rows, std::string& reason);
     bool Prepare(std::string& reason);
     bool MoveAside(const std::string& reason);

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -219,6 +220,42 @@ TEST_F(PlayerPrefsProcessTest, TwoProcessesSharingTheStoreKeepEachOthersCommits)
     const int32_t shared = PlayerPrefs::GetInt("shared");
     EXPECT_TRUE(shared == 1000 + kSaves || shared == 2000 + kSaves) << shared;
     EXPECT_EQ(IntegrityCheck(dataDir() + "/prefs.sqlite3"), "ok");
+}
+
+// A store the process may read but not write (a read-only folder and file): its values load, the
+// session works in memory, and every Save says it failed. Runs in a child so that, as root, it can
+// give up the rights that would let it write anyway.
+TEST_F(PlayerPrefsProcessTest, AStoreThatCannotBeWrittenIsStillReadAndSaveReportsFailure)
+{
+    PlayerPrefs::SetInt("coins", 42);
+    PlayerPrefs::SetString("name", "ann");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    RestartRuntime();
+    const std::string file = dataDir() + "/prefs.sqlite3";
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dataDir().c_str(), 0555), 0);
+
+    constexpr int kCannotDropRights = 77;
+    Child child = Child::Start([this](int) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return kCannotDropRights;
+        log().Clear();
+        if (PlayerPrefs::GetInt("coins") != 42 || PlayerPrefs::GetString("name") != "ann")
+            return 1;
+        if (PlayerPrefs::persistent() || log().CountContaining(Engine::LogType::Error, "cannot be opened for writing") != 1)
+            return 2;
+        PlayerPrefs::SetInt("coins", 43);
+        if (PlayerPrefs::Save() || PlayerPrefs::Save() || log().CountContaining(Engine::LogType::Error, "Save failed") != 2)
+            return 3;
+        return PlayerPrefs::GetInt("coins") == 43 ? 0 : 4;
+    });
+    const int result = child.Wait();
+    chmod(dataDir().c_str(), 0700);
+    chmod(file.c_str(), 0600);
+    if (result == kCannotDropRights)
+        GTEST_SKIP() << "running as root without the right to change user";
+    EXPECT_EQ(result, 0) << "1: values not loaded, 2: not reported once, 3: Save not reported as failed, 4: value lost";
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 42) << "the file is untouched";
 }
 
 } // namespace
