@@ -26,10 +26,7 @@ constexpr int32_t kApplicationId = 0x50524546;
 
 enum Kind : int32_t { kInt = 0, kFloat = 1, kString = 2 };
 
-// WAL: a commit is one append to the log, readers in other processes never see half of it, and a
-// killed writer's partial frames fail their checksums and are ignored on the next open.
-// synchronous=FULL: the log is flushed at every commit, so a commit that returned survives power
-// loss too (as far as the disk honours flushes), not only a crash of the process.
+// Keys and strings are blobs: any bytes, compared exactly. Floats are stored as their bit pattern.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
@@ -284,6 +281,10 @@ PrefsDatabase::Outcome PrefsDatabase::Configure(bool& readOnly, std::string& rea
     readOnly = sqlite3_db_readonly(m_db, "main") == 1;
     if (readOnly)
         return Outcome::Ok;
+    // WAL: a commit is one append to the log, readers in other processes never see half of it, and a
+    // killed writer's partial frames fail their checksums and are ignored on the next open.
+    // synchronous=FULL: the log is flushed at every commit, so a commit that returned survives power
+    // loss too (as far as the disk honours flushes), not only a crash of the process.
     std::string mode;
     rc = RunOne(m_db, "PRAGMA journal_mode", &mode);
     if (rc == SQLITE_OK && mode != "wal") {
