@@ -205,7 +205,11 @@ Engine::Coroutine GameManager::CheckForDisplayChanges()
 
 // --- static entry points ------------------------------------------------------------------
 
-Brantel::Messaging::Messenger* GameManager::Messenger() { return IsActive() ? &Instance()->m_messenger : nullptr; }
+Brantel::Messaging::Messenger* GameManager::Messenger()
+{
+    GameManager* registered = Instance(); // none unless a live instance is registered
+    return registered ? &registered->m_messenger : nullptr;
+}
 
 bool GameManager::SafeAddListener(const std::type_info& messageType,
                                   const Brantel::Messaging::MessageListenerDelegate& handler)
