@@ -6,6 +6,7 @@
 #include "Brantel/Debugging/MyDebug.h"
 #include "Brantel/GameObjects/Components/SingletonPersistant.h"
 #include "Brantel/Messaging/Messenger.h"
+#include "Engine/Assets/Resources.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Application.h"
@@ -146,6 +147,21 @@ public:
     static std::string GetIdentifierScene(const std::string& sceneName);
     /// Loads GetIdentifierScene(sceneName) at the end of this frame (no transition effect).
     static void LoadSceneWithTransitions(const std::string& sceneName);
+
+    /// A resource of type T: identifier base + "/" + name when there is a base, then (with
+    /// `fallback`) name, then "Default/" + name; none when none of them has one.
+    template <class T>
+    static T* LoadResource(const std::string& name, bool fallback = true)
+    {
+        T* found = nullptr;
+        if (const std::optional<std::string> base = GetIdentifierBase())
+            found = Engine::Resources::Load<T>(*base + "/" + name);
+        if (!found && fallback)
+            found = Engine::Resources::Load<T>(name);
+        if (!found && fallback)
+            found = Engine::Resources::Load<T>("Default/" + name);
+        return found;
+    }
 
 private:
     // Seams for the game item set-up, kept in their place in the set-up order.

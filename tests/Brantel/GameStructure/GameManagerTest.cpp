@@ -5,6 +5,7 @@
 #include "Brantel/GameStructure/GameItems/Messages/UpdateMessage.h"
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
+#include "Engine/Assets/TextAsset.h"
 #include "Engine/Rendering/Camera.h"
 #include "support/EngineTest.h"
 
@@ -269,6 +270,48 @@ TEST_F(GameManagerTest, IdentifierBaseSelectsSceneVariants)
     GameManager::LoadSceneWithTransitions("Menu");
     Step();
     EXPECT_EQ(loaded, (std::vector<std::string>{"Easy-Menu"}));
+}
+
+TEST_F(GameManagerTest, LoadResourceTriesTheVariantThenThePlainNameThenDefault)
+{
+    Testing::TempDir root;
+    auto write = [&](const std::string& path, const std::string& text) {
+        Testing::WriteFile(root.path() + "/" + path + ".txt", text);
+    };
+    write("Easy/Localisation", "easy");
+    write("Localisation", "plain");
+    write("Default/Localisation", "default");
+    write("Default/OnlyDefault", "default only");
+    write("Easy/OnlyEasy", "easy only");
+    Engine::Resources::SetRoots({root.path()});
+    auto text = [](const std::string& name, bool fallback = true) -> std::string {
+        const auto* asset = GameManager::LoadResource<Engine::TextAsset>(name, fallback);
+        return asset ? asset->text() : "none";
+    };
+
+    // Without a game manager there is no identifier base: the plain name comes first.
+    EXPECT_EQ(text("Localisation"), "plain");
+    EXPECT_EQ(text("OnlyEasy"), "none");
+
+    GameManager* gm = MakeGameManager();
+    gm->IdentifierBase = "Easy";
+    struct Case {
+        std::string name;
+        bool fallback;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Localisation", true, "easy"},
+        {"OnlyDefault", true, "default only"},
+        {"OnlyDefault", false, "none"},
+        {"OnlyEasy", false, "easy only"},
+        {"Missing", true, "none"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text(c.name, c.fallback), c.expected) << c.name << " fallback " << c.fallback;
+
+    gm->IdentifierBase.clear();
+    EXPECT_EQ(text("Localisation"), "plain");
 }
 
 TEST_F(GameManagerTest, SafeOperationsDoNothingWithoutAGameManager)
