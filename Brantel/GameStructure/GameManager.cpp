@@ -8,6 +8,7 @@
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
 
 namespace Brantel::GameStructure {
@@ -15,6 +16,27 @@ namespace Brantel::GameStructure {
 using Brantel::Debugging::MyDebug;
 using Brantel::Preferences::PreferencesFactory;
 using Engine::Mathf::Approximately;
+
+void GameManager::RegisterType(Engine::TypeRegistry& registry)
+{
+    using Level = MyDebug::DebugLevelType;
+    registry.Enum<Level>("Brantel.Debugging.MyDebug.DebugLevelType", {{"Information", Level::Information},
+                                                                      {"Warning", Level::Warning},
+                                                                      {"Error", Level::Error},
+                                                                      {"None", Level::None}});
+    registry.Class<GameManager, Engine::MonoBehaviour>("Brantel.GameStructure.GameManager")
+        .Field("GameName", &GameManager::GameName)
+        .Field("PlayMarketUrl", &GameManager::PlayMarketUrl)
+        .Field("iOSWebUrl", &GameManager::iOSWebUrl)
+        .Field("IdentifierBase", &GameManager::IdentifierBase)
+        .Field("DebugLevel", &GameManager::DebugLevel)
+        .Field("SecurePreferences", &GameManager::SecurePreferences)
+        .Field("PreferencesPassPhrase", &GameManager::PreferencesPassPhrase)
+        .Field("AutoConvertUnsecurePrefs", &GameManager::AutoConvertUnsecurePrefs)
+        .Field("ReferencePhysicalScreenHeightInInches", &GameManager::ReferencePhysicalScreenHeightInInches)
+        .Field("DisplayChangeCheckDelay", &GameManager::DisplayChangeCheckDelay)
+        .Method("SetDisplayProperties", &GameManager::SetDisplayProperties);
+}
 
 void GameManager::GameSetup()
 {

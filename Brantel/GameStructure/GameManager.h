@@ -19,6 +19,10 @@
 #include <typeinfo>
 #include <vector>
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brantel::GameStructure {
 
 class GameManager : public GameObjects::Components::SingletonPersistant<GameManager> {
@@ -110,6 +114,9 @@ public:
     void PlayEffect(Engine::AudioClip* clip, float pitchLow = 1, float pitchHigh = 1);
     /// Recomputes the display members from the main camera and the screen.
     void SetDisplayProperties();
+
+    /// Makes the game manager and its designer settings known to scene files.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
     void GameSetup() override;
     void SaveState() override;

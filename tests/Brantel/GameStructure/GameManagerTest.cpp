@@ -6,6 +6,7 @@
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Assets/TextAsset.h"
+#include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
 #include "support/EngineTest.h"
 
@@ -312,6 +313,38 @@ TEST_F(GameManagerTest, LoadResourceTriesTheVariantThenThePlainNameThenDefault)
 
     gm->IdentifierBase.clear();
     EXPECT_EQ(text("Localisation"), "plain");
+}
+
+TEST_F(GameManagerTest, SceneFileSetsTheDesignerSettingsBeforeSetUp)
+{
+    Engine::TypeRegistry::Current().RegisterLibrary("GameManagerTests", [](Engine::TypeRegistry& registry) {
+        GameManager::RegisterType(registry);
+    });
+    Testing::TempDir root;
+    Testing::WriteFile(root.path() + "/Start.scene.json", R"({
+      "objects": [{
+        "fields": {"name": "GameManager"},
+        "components": [
+          {"type": "Brantel.GameStructure.GameManager",
+           "fields": {"IdentifierBase": "Easy", "DebugLevel": "Information", "GameName": "Colours",
+                      "DisplayChangeCheckDelay": 0, "ReferencePhysicalScreenHeightInInches": 5}},
+          {"type": "Engine.AudioSource", "fields": {"volume": 0.25, "playOnAwake": false}},
+          {"type": "Engine.AudioSource", "fields": {"volume": 0.5, "loop": true}}
+        ]
+      }]
+    })");
+    Engine::Resources::SetRoots({root.path()});
+    ASSERT_TRUE(runtime().LoadSceneNow("Start")) << log().Dump();
+    ASSERT_TRUE(GameManager::IsActive()) << log().Dump();
+    GameManager* gm = GameManager::Instance();
+    EXPECT_EQ(gm->GameName, "Colours");
+    EXPECT_EQ(GameManager::GetIdentifierScene("Menu"), "Easy-Menu");
+    EXPECT_EQ(MyDebug::DebugLevel(), MyDebug::DebugLevelType::Information);
+    EXPECT_FLOAT_EQ(gm->BackGroundAudioVolume(), 0.25f) << "sources listed after the manager are seen at set-up";
+    EXPECT_FLOAT_EQ(gm->EffectAudioVolume(), 0.5f);
+    EXPECT_TRUE(gm->EffectAudioSources()[0]->loop());
+    EXPECT_EQ(runtime().liveRoutineCount(), 0u) << "watcher off";
+    EXPECT_NEAR(gm->PhysicalScreenHeightMultiplier(), 5.0f / (720.0f / 160.0f), 1e-5f);
 }
 
 TEST_F(GameManagerTest, SafeOperationsDoNothingWithoutAGameManager)
