@@ -367,11 +367,11 @@ TEST_F(GameManagerTest, SafeOperationsDoNothingWithoutAGameManager)
 
 TEST_F(GameManagerTest, EachFrameQueuesOneUpdateMessageThenDeliversEverythingQueued)
 {
-    MakeGameManager();
+    // Created before the game manager: only the execution order puts the manager first.
     runtime().BeginBatch();
-    GameObject* other = GameObject::Create("Other");
-    other->AddComponent<Announcer>();
+    GameObject::Create("Other")->AddComponent<Announcer>();
     runtime().EndBatch();
+    MakeGameManager();
 
     struct Log {
         std::vector<std::string> entries;
@@ -387,7 +387,7 @@ TEST_F(GameManagerTest, EachFrameQueuesOneUpdateMessageThenDeliversEverythingQue
     GameManager::SafeAddListener<Brantel::Audio::Messages::EffectVolumeChangedMessage>({&seen, &Log::Receive});
     Step(3);
     // The game manager runs first in a frame, so what others queue during a frame arrives in
-    // its next step, behind that step's UpdateMessage.
+    // its next step, ahead of that step's own UpdateMessage.
     ASSERT_EQ(seen.entries.size(), 5u) << ::testing::PrintToString(seen.entries);
     const int f = Engine::Time::frameCount() - 2; // first stepped frame
     EXPECT_EQ(seen.entries, (std::vector<std::string>{
