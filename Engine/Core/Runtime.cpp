@@ -61,6 +61,8 @@ Runtime::~Runtime()
     for (size_t i = 0; i < m_routines.size(); ++i)
         if (m_routines[i].live)
             FinishRoutine(static_cast<uint32_t>(i));
+    m_systems.clear();
+    m_ownedSystems.clear();
     if (g_current == this)
         g_current = nullptr;
 }
@@ -670,6 +672,14 @@ void Runtime::AddSystem(RuntimeSystem* system)
 }
 
 void Runtime::RemoveSystem(RuntimeSystem* system) { std::erase(m_systems, system); }
+
+RuntimeSystem* Runtime::AdoptSystem(std::unique_ptr<RuntimeSystem> system)
+{
+    RuntimeSystem* raw = system.get();
+    AddSystem(raw);
+    m_ownedSystems.push_back(std::move(system));
+    return raw;
+}
 
 // --- routines --------------------------------------------------------------------------
 
