@@ -123,8 +123,8 @@ std::vector<std::unique_ptr<Mesh>> Mesh::LoadGltf(const std::string& path)
                     indices.push_back(i);
             }
             const auto base = static_cast<uint32_t>(mesh->vertices.size());
-            // glTF is right-handed with +z towards the viewer: mirror z, which also turns the
-            // counter-clockwise front faces into our clockwise ones.
+            // glTF is right-handed with +z towards the viewer: mirror z so faces keep facing the
+            // viewer, and reverse each triangle since glTF fronts wind counter-clockwise.
             for (size_t i = 0; i < count; ++i) {
                 mesh->vertices.emplace_back(pos[i * 3], pos[i * 3 + 1], -pos[i * 3 + 2]);
                 mesh->normals.push_back(hasNormals ? Vector3(nrm[i * 3], nrm[i * 3 + 1], -nrm[i * 3 + 2]) : Vector3(0, 1, 0));
@@ -135,7 +135,7 @@ std::vector<std::unique_ptr<Mesh>> Mesh::LoadGltf(const std::string& path)
                     Log::Error(fmt::format("{}: an index is out of range; triangle skipped", where));
                     continue;
                 }
-                mesh->triangles.insert(mesh->triangles.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+                mesh->triangles.insert(mesh->triangles.end(), {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
             }
         }
         if (!anyNormals)

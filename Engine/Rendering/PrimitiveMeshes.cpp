@@ -45,7 +45,9 @@ void Lathe(Mesh& m, int segments, int rings, Profile profile, bool smoothFromPro
     const auto base = static_cast<uint32_t>(m.vertices.size());
     for (int r = 0; r <= rings; ++r) {
         const float t = static_cast<float>(r) / static_cast<float>(rings);
-        const auto [radius, y, normalY] = profile(t);
+        auto [radius, y, normalY] = profile(t);
+        if (radius < 1e-5f)
+            radius = 0; // poles meet in one point
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / static_cast<float>(segments);
             const float a = u * 2 * kPi;
