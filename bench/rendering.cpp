@@ -17,7 +17,8 @@ using namespace Engine;
 
 namespace {
 
-void BuildScene(int count)
+// withSpheres: every other object a sphere (768 triangles) instead of a cube (12).
+void BuildScene(int count, bool withSpheres)
 {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
@@ -28,7 +29,7 @@ void BuildScene(int count)
     sun->AddComponent<Light>();
     const int perRow = 40;
     for (int i = 0; i < count; ++i) {
-        GameObject* go = CreatePrimitive(i % 2 ? PrimitiveType::Cube : PrimitiveType::Sphere);
+        GameObject* go = CreatePrimitive(withSpheres && i % 2 ? PrimitiveType::Sphere : PrimitiveType::Cube);
         go->transform()->SetPosition({(i % perRow) - perRow / 2.0f, (i / perRow) * 1.1f - 14, static_cast<float>(i % 7)});
         go->transform()->SetEulerAngles({static_cast<float>(i * 7 % 360), static_cast<float>(i * 13 % 360), 0});
         go->GetComponent<MeshRenderer>()->material()->SetColor(Color((i % 5) / 5.0f, (i % 3) / 3.0f, 0.6f));
@@ -48,25 +49,25 @@ void LitMeshesWindowed(benchmark::State& state)
         state.SkipWithError("no window or GL context (run under xvfb-run)");
         return;
     }
-    BuildScene(static_cast<int>(state.range(0)));
+    BuildScene(static_cast<int>(state.range(0)), state.range(1) != 0);
     runtime.Step(0.016f); // first frame uploads the meshes
     for (auto _ : state)
         runtime.Step(0.016f);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(LitMeshesWindowed)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(LitMeshesWindowed)->ArgNames({"renderers", "spheres"})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // The engine's own share: collecting and sorting the draws, without a GPU.
 void LitMeshesRecorded(benchmark::State& state)
 {
     Runtime runtime;
     RenderSystem::Install(std::make_unique<NullRenderer>());
-    BuildScene(static_cast<int>(state.range(0)));
+    BuildScene(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
         runtime.Step(0.016f);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(LitMeshesRecorded)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LitMeshesRecorded)->ArgNames({"renderers", "spheres"})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
