@@ -362,6 +362,10 @@ TEST_F(GameManagerTest, SafeOperationsDoNothingWithoutAGameManager)
     EXPECT_TRUE(GameManager::SafeAddListener(typeid(message), inbox.Delegate()));
     EXPECT_TRUE(GameManager::SafeTriggerMessage(message));
     EXPECT_EQ(inbox.texts.size(), 1u);
+    EXPECT_TRUE(GameManager::SafeRemoveListener<Brantel::GameStructure::GameItems::Messages::UpdateMessage>(
+        inbox.Delegate()));
+    EXPECT_TRUE(GameManager::SafeTriggerMessage(message));
+    EXPECT_EQ(inbox.texts.size(), 1u) << "removed through the safe form";
     Engine::Object::DestroyImmediate(gm->gameObject());
     EXPECT_FALSE(GameManager::SafeTriggerMessage(message)) << "after destruction the bus is out of reach";
 }
