@@ -11,12 +11,13 @@ SpriteRenderer::SpriteRenderer() { SetSharedMaterial(DefaultMaterial()); }
 
 Material* SpriteRenderer::DefaultMaterial()
 {
-    static std::unique_ptr<Material> material;
-    static const bool registered = (Runtime::RegisterReset([] { material.reset(); }), true);
-    (void)registered;
-    if (!material) {
-        material = std::make_unique<Material>("Sprites/Default");
-        material->SetName("Sprites-Default");
+    // Owned by the current runtime, so it goes with it; the weak handle notices.
+    static Ref<Material> material;
+    Runtime* rt = Runtime::Current();
+    if (!material && rt) {
+        auto made = std::make_unique<Material>("Sprites/Default");
+        made->SetName("Sprites-Default");
+        material = Ref<Material>(static_cast<Material*>(rt->AdoptObject(std::move(made))));
     }
     return material.get();
 }
