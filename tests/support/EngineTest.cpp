@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "Engine/Assets/Resources.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/Scripted/ScriptedInput.h"
 
@@ -103,6 +104,7 @@ void EngineTest::SetUp()
 void EngineTest::CreateRuntime()
 {
     m_runtime = std::make_unique<Engine::Runtime>();
+    Engine::Resources::Install();
     Engine::Application::SetPersistentDataPath(m_dataDir->path());
     Engine::Application::SetSystemLanguage("English");
     Engine::WallClock::SetFixed(ClockStart());
