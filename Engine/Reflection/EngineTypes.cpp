@@ -1,6 +1,7 @@
 #include "Engine/Assets/ScriptableObject.h"
 #include "Engine/Assets/TextAsset.h"
 #include "Engine/Reflection/CoreTypes.h"
+#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Engine {
@@ -10,6 +11,7 @@ void RegisterEngineTypes(TypeRegistry& registry)
     RegisterCoreTypes(registry);
     ScriptableObject::RegisterType(registry);
     TextAsset::RegisterType(registry);
+    RegisterPresentationTypes(registry);
 }
 
 } // namespace Engine

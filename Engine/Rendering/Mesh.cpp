@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Mesh.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/PrimitiveMeshes.h"
@@ -65,5 +66,7 @@ Mesh* Mesh::GetPrimitive(PrimitiveType type)
         cache[index] = Ref<Mesh>(static_cast<Mesh*>(rt->AdoptObject(BuildPrimitiveMesh(type))));
     return cache[index].get();
 }
+
+void Mesh::RegisterType(TypeRegistry& registry) { registry.Class<Mesh, Object>("Engine.Mesh"); }
 
 } // namespace Engine

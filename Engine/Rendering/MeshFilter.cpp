@@ -1,4 +1,5 @@
 #include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 namespace Engine {
 
@@ -17,6 +18,17 @@ Mesh* MeshFilter::mesh()
     m_own = current->Clone();
     m_mesh = Ref<Mesh>(m_own.get());
     return m_own.get();
+}
+
+void MeshFilter::RegisterType(TypeRegistry& registry)
+{
+    registry.Enum<PrimitiveType>("Engine.PrimitiveType", {{"Sphere", PrimitiveType::Sphere}, {"Capsule", PrimitiveType::Capsule},
+                                                         {"Cylinder", PrimitiveType::Cylinder}, {"Cube", PrimitiveType::Cube},
+                                                         {"Plane", PrimitiveType::Plane}, {"Quad", PrimitiveType::Quad}});
+    registry.Class<MeshFilter, Component>("Engine.MeshFilter")
+        .Field("sharedMesh", &MeshFilter::meshRef, &MeshFilter::SetMeshRef)
+        .Field("primitive", &MeshFilter::primitive, &MeshFilter::SetPrimitive)
+        .ReadOnly();
 }
 
 } // namespace Engine

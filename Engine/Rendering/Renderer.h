@@ -13,8 +13,15 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Renderer : public Behaviour {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
+    /// The material slots as file references (scene files name them by resource path).
+    std::vector<Ref<Material>> materialRefs() const { return m_slots; }
+    void SetMaterialRefs(const std::vector<Ref<Material>>& slots) { m_slots = slots; }
     Renderer();
     ~Renderer() override;
 

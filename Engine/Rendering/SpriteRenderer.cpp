@@ -1,4 +1,5 @@
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Transform.h"
@@ -35,5 +36,14 @@ Matrix4x4 SpriteRenderer::quadToWorld() const
 }
 
 Bounds SpriteRenderer::bounds() const { return TransformBounds(Bounds(Vector3(0), Vector3(1, 1, 0)), quadToWorld()); }
+
+void SpriteRenderer::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<SpriteRenderer, Renderer>("Engine.SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::spriteRef, &SpriteRenderer::SetSpriteRef)
+        .Field("color", &SpriteRenderer::color, &SpriteRenderer::SetColor)
+        .Field("flipX", &SpriteRenderer::flipX, &SpriteRenderer::SetFlipX)
+        .Field("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY);
+}
 
 } // namespace Engine

@@ -7,8 +7,15 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class SpriteRenderer : public Renderer {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
+    /// The sprite as a file reference.
+    Ref<Sprite> spriteRef() const { return m_sprite; }
+    void SetSpriteRef(Ref<Sprite> sprite) { m_sprite = sprite; }
     /// Uses the engine's shared "Sprites-Default" material until another is set.
     SpriteRenderer();
 
