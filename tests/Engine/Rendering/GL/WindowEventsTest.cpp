@@ -34,6 +34,9 @@ protected:
         settings.height = 300;
         settings.frameCap = 0;
         settings.vsync = false;
+        // Never shown, so never focused: the window system's own focus changes (other test
+        // windows opening on the same display) cannot mix with the events pushed here.
+        settings.hidden = true;
         if (!InstallWindowedPresentation(settings))
             GTEST_SKIP() << "no window or GL context: " << log().Dump();
         GameObject::Create("App")->AddComponent<AppRecorder>();
