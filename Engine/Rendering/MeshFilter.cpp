@@ -10,6 +10,15 @@ void MeshFilter::SetSharedMesh(Mesh* mesh)
         m_own.reset();
 }
 
+PrimitiveType MeshFilter::primitive() const
+{
+    for (PrimitiveType t : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder, PrimitiveType::Cube,
+                            PrimitiveType::Plane, PrimitiveType::Quad})
+        if (m_mesh.get() && m_mesh.get() == Mesh::GetPrimitive(t))
+            return t;
+    return PrimitiveType::Cube;
+}
+
 Mesh* MeshFilter::mesh()
 {
     Mesh* current = m_mesh.get();
