@@ -216,9 +216,10 @@ TEST_F(ContactTest, DisablingDeactivatingOrDestroyingEndsTheContact)
         case How::DestroyObject: Object::DestroyImmediate(zone); break;
         }
         FixedSteps(1);
-        if (how == How::DisableShape || how == How::DeactivateObject) {
-            // Both still exist: both hear the exit. Inactive objects still receive contact calls.
+        if (how == How::DisableShape) {
             EXPECT_EQ(Take(), (Calls{"TriggerExit:Mover<-Zone", "TriggerExit:Zone<-Mover"}));
+        } else if (how == How::DeactivateObject) {
+            EXPECT_EQ(Take(), Calls{"TriggerExit:Mover<-Zone"}) << "an inactive object hears nothing";
         } else {
             // The survivor hears the exit, naming the shape as it went.
             EXPECT_EQ(Take(), Calls{"TriggerExit:Mover<-Zone"});
