@@ -1,4 +1,5 @@
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Transform.h"
 
@@ -58,6 +59,13 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     hit.point = ray.GetPoint(tMin);
     hit.normal = hitAxis >= 0 ? box.axes[hitAxis] * hitSign : -ray.direction;
     return true;
+}
+
+void BoxCollider::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<BoxCollider, Collider>("Engine.BoxCollider")
+        .Field("center", &BoxCollider::center, &BoxCollider::SetCenter)
+        .Field("size", &BoxCollider::size, &BoxCollider::SetSize);
 }
 
 } // namespace Engine

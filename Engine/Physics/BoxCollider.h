@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 /// A turned box in world space.
 struct OrientedBox {
     Vector3 center;
@@ -14,6 +16,8 @@ struct OrientedBox {
 
 class BoxCollider : public Collider {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Vector3 center() const { return m_center; }
     void SetCenter(Vector3 c) { m_center = c; }
     Vector3 size() const { return m_size; }

@@ -1,4 +1,5 @@
 #include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Overlap.h"
@@ -26,6 +27,11 @@ bool BoxCollider2D::OverlapPoint(Vector2 point) const
     const OrientedRect rect{worldCenter(), {Vector2(std::cos(a), std::sin(a)), Vector2(-std::sin(a), std::cos(a))}, worldHalfSize()};
     const Vector2 d = point - rect.center;
     return std::fabs(glm::dot(d, rect.axes[0])) <= rect.halfSize.x && std::fabs(glm::dot(d, rect.axes[1])) <= rect.halfSize.y;
+}
+
+void BoxCollider2D::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<BoxCollider2D, Collider2D>("Engine.BoxCollider2D").Field("size", &BoxCollider2D::size, &BoxCollider2D::SetSize);
 }
 
 } // namespace Engine

@@ -5,8 +5,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class BoxCollider2D : public Collider2D {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Vector2 size() const { return m_size; }
     void SetSize(Vector2 s) { m_size = glm::abs(s); }
 

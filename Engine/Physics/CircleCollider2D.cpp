@@ -1,4 +1,5 @@
 #include "Engine/Physics/CircleCollider2D.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Transform.h"
 
@@ -21,6 +22,12 @@ bool CircleCollider2D::OverlapPoint(Vector2 point) const
     const Vector2 d = point - worldCenter();
     const float r = worldRadius();
     return glm::dot(d, d) <= r * r;
+}
+
+void CircleCollider2D::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<CircleCollider2D, Collider2D>("Engine.CircleCollider2D")
+        .Field("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
 }
 
 } // namespace Engine

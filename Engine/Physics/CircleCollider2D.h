@@ -5,8 +5,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class CircleCollider2D : public Collider2D {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     float radius() const { return m_radius; }
     void SetRadius(float r) { m_radius = std::fabs(r); }
 

@@ -1,4 +1,5 @@
 #include "Engine/Physics/Collider.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/InstanceList.h"
@@ -25,5 +26,10 @@ void Collider::OnDestroy()
 
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+void Collider::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<Collider, Behaviour>("Engine.Collider").Field("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+}
 
 } // namespace Engine

@@ -8,10 +8,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Rigidbody;
 
 class Collider : public Behaviour {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Collider();
     ~Collider() override;
 

@@ -1,4 +1,5 @@
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/InstanceList.h"
@@ -33,6 +34,13 @@ float Collider2D::worldAngle() const
 {
     const Vector3 x = transform()->rotation() * Vector3(1, 0, 0);
     return std::atan2(x.y, x.x);
+}
+
+void Collider2D::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<Collider2D, Behaviour>("Engine.Collider2D")
+        .Field("isTrigger", &Collider2D::isTrigger, &Collider2D::SetIsTrigger)
+        .Field("offset", &Collider2D::offset, &Collider2D::SetOffset);
 }
 
 } // namespace Engine

@@ -7,10 +7,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Rigidbody2D;
 
 class Collider2D : public Behaviour {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Collider2D();
     ~Collider2D() override;
 

@@ -1,4 +1,5 @@
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/InstanceList.h"
 #include "Engine/Core/Runtime.h"
@@ -30,6 +31,19 @@ void Rigidbody::Integrate(float step, Vector3 gravity)
         m_velocity += gravity * step;
     if (m_velocity != Vector3(0))
         transform()->SetPosition(transform()->position() + m_velocity * step);
+}
+
+void Rigidbody::RegisterType(TypeRegistry& registry)
+{
+    registry.Enum<RigidbodyType>("Engine.RigidbodyType", {{"Dynamic", RigidbodyType::Dynamic}, {"Kinematic", RigidbodyType::Kinematic},
+                                                         {"Static", RigidbodyType::Static}});
+    registry.Class<Rigidbody, Component>("Engine.Rigidbody")
+        .Field("bodyType", &Rigidbody::bodyType, &Rigidbody::SetBodyType)
+        .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+        .ReadOnly()
+        .Field("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+        .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass)
+        .Field("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity);
 }
 
 } // namespace Engine

@@ -8,10 +8,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 enum class RigidbodyType : int32_t { Dynamic = 0, Kinematic = 1, Static = 2 };
 
 class Rigidbody : public Component {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Rigidbody();
     ~Rigidbody() override;
 

@@ -6,10 +6,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 enum class RigidbodyType2D : int32_t { Dynamic = 0, Kinematic = 1, Static = 2 };
 
 class Rigidbody2D : public Component {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Rigidbody2D();
     ~Rigidbody2D() override;
 

@@ -248,7 +248,7 @@ void SimpleContactWorld::DispatchSide(const Event& e, int side)
             Rigidbody2D* theirBody = them->attachedRigidbody();
             const Ref<Collider2D> themRef(them), meRef(me);
             for (GameObject* go : Receivers(me, myBody)) {
-                if (!go)
+                if (!go || !go->activeInHierarchy())
                     continue;
                 if (!themRef || !meRef)
                     return;
@@ -284,7 +284,7 @@ void SimpleContactWorld::DispatchSide(const Event& e, int side)
             Rigidbody* theirBody = them->attachedRigidbody();
             const Ref<Collider> themRef(them), meRef(me);
             for (GameObject* go : Receivers(me, myBody)) {
-                if (!go)
+                if (!go || !go->activeInHierarchy())
                     continue;
                 if (!themRef || !meRef)
                     return;

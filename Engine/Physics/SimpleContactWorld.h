@@ -6,7 +6,8 @@
 // A pair is considered only when at least one side has a body that is not static; a solid pair
 // (neither shape a trigger) also needs one dynamic body. Shapes on the same body never touch.
 // Contact calls go to every behaviour of both objects (and of the body's object when the body
-// sits on an ancestor), enabled or not, so a disabled script can react by enabling itself.
+// sits on an ancestor), enabled or not, so a disabled script can react by enabling itself;
+// an object that is not active in the hierarchy hears nothing (not even its own exit).
 
 #include "Engine/Core/Object.h"
 #include "Engine/Physics/Bounds.h"

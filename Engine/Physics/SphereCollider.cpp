@@ -1,4 +1,5 @@
 #include "Engine/Physics/SphereCollider.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Transform.h"
 
@@ -36,6 +37,13 @@ bool SphereCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance)
     const Vector3 n = hit.point - c;
     hit.normal = glm::length(n) > 0 ? glm::normalize(n) : -ray.direction;
     return true;
+}
+
+void SphereCollider::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<SphereCollider, Collider>("Engine.SphereCollider")
+        .Field("center", &SphereCollider::center, &SphereCollider::SetCenter)
+        .Field("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
 }
 
 } // namespace Engine

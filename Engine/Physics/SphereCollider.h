@@ -6,8 +6,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class SphereCollider : public Collider {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Vector3 center() const { return m_center; }
     void SetCenter(Vector3 c) { m_center = c; }
     float radius() const { return m_radius; }

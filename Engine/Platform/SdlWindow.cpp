@@ -97,7 +97,8 @@ SdlWindow::~SdlWindow()
         SDL_GL_DeleteContext(m->context);
     if (m->window)
         SDL_DestroyWindow(m->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The video subsystem stays up: shutting it unloads the GL driver, and a later window
+    // would load it again for nothing.
 }
 
 int32_t SdlWindow::width() const

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Reflection/CoreTypes.h"
+#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& registry)
     TextAsset::RegisterType(registry);
     AudioClip::RegisterType(registry);
     AudioSource::RegisterType(registry);
+    RegisterPresentationTypes(registry);
 }
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -128,5 +129,24 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+void Camera::RegisterType(TypeRegistry& registry)
+{
+    registry.Enum<CameraClearFlags>("Engine.Camera.CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
+                                                                      {"SolidColor", CameraClearFlags::SolidColor},
+                                                                      {"Depth", CameraClearFlags::Depth},
+                                                                      {"Nothing", CameraClearFlags::Nothing}});
+    registry.Class<Camera, Behaviour>("Engine.Camera")
+        .Field("orthographic", &Camera::orthographic, &Camera::SetOrthographic)
+        .Field("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)
+        .Field("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
+        .Field("depth", &Camera::depth, &Camera::SetDepth)
+        .Field("clearFlags", &Camera::clearFlags, &Camera::SetClearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor, &Camera::SetBackgroundColor)
+        .Field("cullingMask", &Camera::cullingMask, &Camera::SetCullingMask)
+        .Field("rect", &Camera::rect, &Camera::SetRect);
+}
 
 } // namespace Engine

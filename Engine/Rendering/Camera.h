@@ -12,8 +12,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Camera : public Behaviour {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     enum class CameraClearFlags : int32_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
     Camera();

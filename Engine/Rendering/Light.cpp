@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Light.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/InstanceList.h"
 #include "Engine/Core/Transform.h"
@@ -16,6 +17,15 @@ Light* Light::mainDirectional()
         if (l->type() == LightType::Directional && l->isActiveAndEnabled())
             return l;
     return nullptr;
+}
+
+void Light::RegisterType(TypeRegistry& registry)
+{
+    registry.Enum<LightType>("Engine.LightType", {{"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}});
+    registry.Class<Light, Behaviour>("Engine.Light")
+        .Field("type", &Light::type, &Light::SetType)
+        .Field("color", &Light::color, &Light::SetColor)
+        .Field("intensity", &Light::intensity, &Light::SetIntensity);
 }
 
 } // namespace Engine

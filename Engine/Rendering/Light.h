@@ -6,10 +6,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 enum class LightType : int32_t { Spot = 0, Directional = 1, Point = 2 };
 
 class Light : public Behaviour {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Light();
     ~Light() override;
 

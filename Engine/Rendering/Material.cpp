@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Material.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Log.h"
 
@@ -189,5 +190,7 @@ std::unique_ptr<Material> Material::FromJson(const json& data, const std::string
     }
     return material;
 }
+
+void Material::RegisterType(TypeRegistry& registry) { registry.Class<Material, Object>("Engine.Material"); }
 
 } // namespace Engine

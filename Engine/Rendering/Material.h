@@ -17,8 +17,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Material : public Object {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     explicit Material(std::string shaderName = "Standard");
 
     /// A copy with every property, named "<name> (Instance)".

@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Mesh.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/PrimitiveMeshes.h"
@@ -55,19 +56,17 @@ std::unique_ptr<Mesh> Mesh::Clone() const
 
 Mesh* Mesh::GetPrimitive(PrimitiveType type)
 {
-    static std::array<std::unique_ptr<Mesh>, 6> cache;
-    static const bool registered = (Runtime::RegisterReset([] {
-                                        for (auto& m : cache)
-                                            m.reset();
-                                    }),
-                                    true);
-    (void)registered;
+    // Owned by the current runtime, so they go with it; weak handles notice and rebuild.
+    static std::array<Ref<Mesh>, 6> cache;
     const auto index = static_cast<size_t>(type);
-    if (index >= cache.size())
+    Runtime* rt = Runtime::Current();
+    if (index >= cache.size() || !rt)
         return nullptr;
     if (!cache[index])
-        cache[index] = BuildPrimitiveMesh(type);
+        cache[index] = Ref<Mesh>(static_cast<Mesh*>(rt->AdoptObject(BuildPrimitiveMesh(type))));
     return cache[index].get();
 }
+
+void Mesh::RegisterType(TypeRegistry& registry) { registry.Class<Mesh, Object>("Engine.Mesh"); }
 
 } // namespace Engine

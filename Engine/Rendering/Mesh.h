@@ -13,10 +13,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 enum class PrimitiveType : int32_t { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3, Plane = 4, Quad = 5 };
 
 class Mesh : public Object {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;

@@ -1,4 +1,5 @@
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Rendering/MeshFilter.h"
@@ -22,5 +23,7 @@ Bounds MeshRenderer::bounds() const
         return Bounds(transform()->position(), Vector3(0));
     return TransformBounds(mesh->bounds(), transform()->localToWorldMatrix());
 }
+
+void MeshRenderer::RegisterType(TypeRegistry& registry) { registry.Class<MeshRenderer, Renderer>("Engine.MeshRenderer"); }
 
 } // namespace Engine

@@ -6,8 +6,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class MeshRenderer : public Renderer {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Bounds bounds() const override;
 };
 

@@ -10,12 +10,13 @@ namespace Engine {
 
 Material* DefaultMaterial()
 {
-    static std::unique_ptr<Material> material;
-    static const bool registered = (Runtime::RegisterReset([] { material.reset(); }), true);
-    (void)registered;
-    if (!material) {
-        material = std::make_unique<Material>("Standard");
-        material->SetName("Default-Material");
+    // Owned by the current runtime, so it goes with it; the weak handle notices.
+    static Ref<Material> material;
+    Runtime* rt = Runtime::Current();
+    if (!material && rt) {
+        auto made = std::make_unique<Material>("Standard");
+        made->SetName("Default-Material");
+        material = Ref<Material>(static_cast<Material*>(rt->AdoptObject(std::move(made))));
     }
     return material.get();
 }

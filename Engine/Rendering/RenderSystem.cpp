@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Rendering/GeometryUtility.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -73,8 +74,11 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
         const Vector3 at(item.model[3]);
         blended.push_back({item, SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(), glm::length(at - eye)});
     };
+    const auto frustum = GeometryUtility::CalculateFrustumPlanes(camera);
     for (const Renderer* r : Renderer::All()) {
         if (!r->isActiveAndEnabled() || !camera.DrawsLayer(r->gameObject()->layer()))
+            continue;
+        if (!GeometryUtility::TestPlanesAABB(frustum, r->bounds()))
             continue;
         if (const auto* sr = dynamic_cast<const SpriteRenderer*>(r)) {
             const Sprite* sprite = sr->sprite();

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the loaded scenes in each frame's render phase: every enabled camera in depth order,
-// the enabled renderers on active objects whose layer the camera draws; solid meshes first,
+// the enabled renderers on active objects whose layer the camera draws and whose box meets
+// its view; solid meshes first,
 // then blended ones and sprites by sorting layer, sorting order and distance (far first).
 
 #include "Engine/Core/Runtime.h"

@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/InstanceList.h"
 #include "Engine/Core/Runtime.h"
@@ -89,6 +90,14 @@ int32_t SortingLayer::GetLayerValueFromName(const std::string& name)
     if (it == layers.end())
         it = std::find(layers.begin(), layers.end(), "Default");
     return static_cast<int32_t>(it - layers.begin());
+}
+
+void Renderer::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<Renderer, Behaviour>("Engine.Renderer")
+        .Field("sharedMaterials", &Renderer::materialRefs, &Renderer::SetMaterialRefs)
+        .Field("sortingLayerName", &Renderer::sortingLayerName, &Renderer::SetSortingLayerName)
+        .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
 }
 
 } // namespace Engine

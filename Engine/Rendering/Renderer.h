@@ -13,8 +13,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Renderer : public Behaviour {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Renderer();
     ~Renderer() override;
 
@@ -46,6 +50,10 @@ public:
 
     /// All live renderers (creation order); the render pass filters.
     static const std::vector<Renderer*>& All();
+
+    /// The material slots as file references (scene files name them by resource path).
+    std::vector<Ref<Material>> materialRefs() const { return m_slots; }
+    void SetMaterialRefs(const std::vector<Ref<Material>>& slots) { m_slots = slots; }
 
 private:
     Material* OwnCopy(size_t slot);

@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 namespace Engine {
 
@@ -24,5 +25,7 @@ Vector4 Sprite::uvRect() const
     const float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());
     return Vector4(m_rect.x / w, m_rect.y / h, m_rect.width / w, m_rect.height / h);
 }
+
+void Sprite::RegisterType(TypeRegistry& registry) { registry.Class<Sprite, Object>("Engine.Sprite"); }
 
 } // namespace Engine

@@ -10,8 +10,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Sprite : public Object {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     /// A sprite over `rect` of `texture` (the whole texture when `rect` is empty).
     static std::unique_ptr<Sprite> Create(Texture2D* texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
 

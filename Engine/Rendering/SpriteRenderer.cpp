@@ -1,4 +1,5 @@
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Transform.h"
@@ -11,12 +12,13 @@ SpriteRenderer::SpriteRenderer() { SetSharedMaterial(DefaultMaterial()); }
 
 Material* SpriteRenderer::DefaultMaterial()
 {
-    static std::unique_ptr<Material> material;
-    static const bool registered = (Runtime::RegisterReset([] { material.reset(); }), true);
-    (void)registered;
-    if (!material) {
-        material = std::make_unique<Material>("Sprites/Default");
-        material->SetName("Sprites-Default");
+    // Owned by the current runtime, so it goes with it; the weak handle notices.
+    static Ref<Material> material;
+    Runtime* rt = Runtime::Current();
+    if (!material && rt) {
+        auto made = std::make_unique<Material>("Sprites/Default");
+        made->SetName("Sprites-Default");
+        material = Ref<Material>(static_cast<Material*>(rt->AdoptObject(std::move(made))));
     }
     return material.get();
 }
@@ -34,5 +36,14 @@ Matrix4x4 SpriteRenderer::quadToWorld() const
 }
 
 Bounds SpriteRenderer::bounds() const { return TransformBounds(Bounds(Vector3(0), Vector3(1, 1, 0)), quadToWorld()); }
+
+void SpriteRenderer::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<SpriteRenderer, Renderer>("Engine.SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::spriteRef, &SpriteRenderer::SetSpriteRef)
+        .Field("color", &SpriteRenderer::color, &SpriteRenderer::SetColor)
+        .Field("flipX", &SpriteRenderer::flipX, &SpriteRenderer::SetFlipX)
+        .Field("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY);
+}
 
 } // namespace Engine

@@ -7,8 +7,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class SpriteRenderer : public Renderer {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     /// Uses the engine's shared "Sprites-Default" material until another is set.
     SpriteRenderer();
 
@@ -27,6 +31,10 @@ public:
 
     /// The engine's shared sprite material (one per runtime).
     static Material* DefaultMaterial();
+
+    /// The sprite as a file reference.
+    Ref<Sprite> spriteRef() const { return m_sprite; }
+    void SetSpriteRef(Ref<Sprite> sprite) { m_sprite = sprite; }
 
 private:
     Ref<Sprite> m_sprite;

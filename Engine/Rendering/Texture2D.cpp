@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Texture2D.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Log.h"
 
@@ -94,5 +95,7 @@ void Texture2D::Fill(Color c)
         std::memcpy(&m_pixels[i], rgba, 4);
     ++m_version;
 }
+
+void Texture2D::RegisterType(TypeRegistry& registry) { registry.Class<Texture2D, Object>("Engine.Texture2D"); }
 
 } // namespace Engine

@@ -11,8 +11,12 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Texture2D : public Object {
 public:
+    /// Registers the class and its file fields.
+    static void RegisterType(TypeRegistry& registry);
     Texture2D(int32_t width, int32_t height);
 
     /// Reads a PNG (or any picture stb_image reads) file; logs and returns none on failure.

@@ -216,9 +216,10 @@ TEST_F(ContactTest, DisablingDeactivatingOrDestroyingEndsTheContact)
         case How::DestroyObject: Object::DestroyImmediate(zone); break;
         }
         FixedSteps(1);
-        if (how == How::DisableShape || how == How::DeactivateObject) {
-            // Both still exist: both hear the exit. Inactive objects still receive contact calls.
+        if (how == How::DisableShape) {
             EXPECT_EQ(Take(), (Calls{"TriggerExit:Mover<-Zone", "TriggerExit:Zone<-Mover"}));
+        } else if (how == How::DeactivateObject) {
+            EXPECT_EQ(Take(), Calls{"TriggerExit:Mover<-Zone"}) << "an inactive object hears nothing";
         } else {
             // The survivor hears the exit, naming the shape as it went.
             EXPECT_EQ(Take(), Calls{"TriggerExit:Mover<-Zone"});
@@ -235,6 +236,36 @@ TEST_F(ContactTest, DisablingDeactivatingOrDestroyingEndsTheContact)
             Object::DestroyImmediate(zone);
         Take();
     }
+}
+
+TEST_F(ContactTest, TheBodysObjectHearsItsChildShapesAndTriggerChangesRestartTheContact)
+{
+    GameObject* car = Make("Car", {0, 0, 0});
+    car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* bumper = GameObject::Create("Bumper", car->transform());
+    bumper->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    bumper->AddComponent<ContactRecorder>();
+    GameObject* wall = Make("Wall", {0.5f, 0, 0});
+    auto* wallShape = wall->AddComponent<BoxCollider>();
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Calls{"TriggerEnter:Bumper<-Wall", "TriggerEnter:Car<-Wall", "TriggerEnter:Wall<-Bumper"}));
+
+    // The bumper becomes solid while touching a static wall under a kinematic body: no solid
+    // contact is possible, so the trigger contact just ends.
+    bumper->GetComponent<BoxCollider>()->SetIsTrigger(false);
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Calls{"TriggerExit:Bumper<-Wall", "TriggerExit:Car<-Wall", "TriggerExit:Wall<-Bumper"}));
+
+    // With a dynamic body the solid contact starts as the trigger one ends.
+    bumper->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    FixedSteps(1);
+    Take();
+    car->GetComponent<Rigidbody>()->SetBodyType(RigidbodyType::Dynamic);
+    wallShape->SetIsTrigger(false);
+    bumper->GetComponent<BoxCollider>()->SetIsTrigger(false);
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Calls{"TriggerExit:Bumper<-Wall", "TriggerExit:Car<-Wall", "TriggerExit:Wall<-Bumper",
+                             "CollisionEnter:Bumper<-Wall", "CollisionEnter:Car<-Wall", "CollisionEnter:Wall<-Bumper"}));
 }
 
 TEST_F(ContactTest, AHookMayDestroyTheOtherObjectMidDispatch)

@@ -163,3 +163,46 @@ TEST_F(CameraTest, ScreenPointToRayStartsOnTheNearPlaneAndPassesThroughThePoint)
     EXPECT_NEAR(centre.GetPoint(enter).y, 0.0f, 1e-4f);
     EXPECT_FALSE(Plane(Vector3(0, 1, 0), Vector3(0, 5, 0)).Raycast(centre, enter));
 }
+
+#include "Engine/Rendering/GeometryUtility.h"
+#include "Engine/Rendering/Primitives.h"
+#include "Engine/Rendering/MeshRenderer.h"
+
+namespace {
+
+TEST_F(CameraTest, VisibilityAgainstTheViewVolume)
+{
+    Screen::SetSize(800, 600);
+    Camera* cam = MakeCamera("MainCamera", {0, 0, -10});
+    cam->SetFieldOfView(90); // at distance d the view spans +-d*4/3 by +-d
+    cam->SetFarClipPlane(100);
+    const auto planes = GeometryUtility::CalculateFrustumPlanes(*cam);
+    struct Case {
+        const char* what;
+        Vector3 centre;
+        float size;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"centre", {0, 0, 0}, 1, true},
+        {"behind the camera", {0, 0, -12}, 1, false},
+        {"beyond the far plane", {0, 0, 95}, 1, false},
+        {"straddling the far plane", {0, 0, 90}, 1, true},
+        {"off to the right", {15, 0, 0}, 1, false},
+        {"touching the right edge", {13.6f, 0, 0}, 1, true},
+        {"above", {0, 12, 0}, 1, false},
+        {"inside the near distance", {0, 0, -9.9f}, 0.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(GeometryUtility::TestPlanesAABB(planes, Bounds(c.centre, Vector3(c.size))), c.visible);
+    }
+    GameObject* cube = CreatePrimitive(PrimitiveType::Cube);
+    EXPECT_TRUE(GeometryUtility::IsVisibleFrom(*cube->GetComponent<MeshRenderer>(), *cam));
+    cube->transform()->SetPosition({0, 20, 0});
+    EXPECT_FALSE(GeometryUtility::IsVisibleFrom(*cube->GetComponent<MeshRenderer>(), *cam));
+    cam->transform()->LookAt({0, 20, 0});
+    EXPECT_TRUE(GeometryUtility::IsVisibleFrom(*cube->GetComponent<MeshRenderer>(), *cam));
+}
+
+} // namespace

@@ -65,6 +65,9 @@ TEST_F(RenderPassTest, DrawsEnabledRenderersOnActiveObjectsInLayersTheCameraDraw
 
     b->GetComponent<MeshRenderer>()->SetEnabled(false);
     c->SetActive(false);
+    GameObject* out = CreatePrimitive(PrimitiveType::Cube);
+    out->SetName("OutOfView");
+    out->transform()->SetPosition({0, 0, -20}); // behind the camera
     d->SetLayer(8);
     camera->SetCullingMask(~(1 << 8));
     Step();

@@ -1,0 +1,92 @@
+#include "Engine/Rendering/PresentationTypes.h"
+
+#include "Engine/Assets/Resources.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/CircleCollider2D.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Reflection/TypeRegistry.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+
+void RegisterPresentationTypes(TypeRegistry& registry)
+{
+    Texture2D::RegisterType(registry);
+    Sprite::RegisterType(registry);
+    Material::RegisterType(registry);
+    Mesh::RegisterType(registry);
+    Camera::RegisterType(registry);
+    Light::RegisterType(registry);
+    Renderer::RegisterType(registry);
+    MeshRenderer::RegisterType(registry);
+    SpriteRenderer::RegisterType(registry);
+    MeshFilter::RegisterType(registry);
+    Collider::RegisterType(registry);
+    BoxCollider::RegisterType(registry);
+    SphereCollider::RegisterType(registry);
+    Collider2D::RegisterType(registry);
+    BoxCollider2D::RegisterType(registry);
+    CircleCollider2D::RegisterType(registry);
+    Rigidbody::RegisterType(registry);
+    Rigidbody2D::RegisterType(registry);
+}
+
+namespace {
+
+Object* Adopt(std::unique_ptr<Object> object)
+{
+    Runtime* rt = Runtime::Current();
+    return object && rt ? rt->AdoptObject(std::move(object)) : nullptr;
+}
+
+} // namespace
+
+void AddPresentationLoaders()
+{
+    Resources::AddLoader({".png", &typeid(Sprite), [](const std::string& file, const std::string&) -> Object* {
+                              auto texture = Texture2D::LoadPng(file);
+                              if (!texture)
+                                  return nullptr;
+                              auto* owned = static_cast<Texture2D*>(Adopt(std::move(texture)));
+                              return Adopt(Sprite::Create(owned));
+                          }});
+    Resources::AddLoader({".material.json", &typeid(Material), [](const std::string& file, const std::string& resourcePath) -> Object* {
+                              std::ifstream in(file, std::ios::binary);
+                              std::ostringstream text;
+                              text << in.rdbuf();
+                              nlohmann::json data;
+                              try {
+                                  data = nlohmann::json::parse(text.str());
+                              } catch (const nlohmann::json::parse_error& e) {
+                                  Log::Error(fmt::format("{}: not valid JSON: {}", resourcePath, e.what()));
+                                  return nullptr;
+                              }
+                              const auto resolve = [](const std::string& path) -> Texture2D* {
+                                  Sprite* sprite = Resources::Load<Sprite>(path);
+                                  return sprite ? sprite->texture() : nullptr;
+                              };
+                              return Adopt(Material::FromJson(data, resourcePath, resolve));
+                          }});
+    for (const char* extension : {".gltf", ".glb"})
+        Resources::AddLoader({extension, &typeid(Mesh), [](const std::string& file, const std::string&) -> Object* {
+                                  auto meshes = Mesh::LoadGltf(file);
+                                  return meshes.empty() ? nullptr : Adopt(std::move(meshes.front()));
+                              }});
+}
+
+} // namespace Engine
