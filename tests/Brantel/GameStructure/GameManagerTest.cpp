@@ -3,6 +3,7 @@
 #include "Brantel/GameStructure/Game/Messages/DeviceOrientationChangedMessage.h"
 #include "Brantel/GameStructure/Game/Messages/ResolutionChangedMessage.h"
 #include "Brantel/GameStructure/GameItems/Messages/UpdateMessage.h"
+#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Assets/TextAsset.h"
@@ -318,9 +319,7 @@ TEST_F(GameManagerTest, LoadResourceTriesTheVariantThenThePlainNameThenDefault)
 
 TEST_F(GameManagerTest, SceneFileSetsTheDesignerSettingsBeforeSetUp)
 {
-    Engine::TypeRegistry::Current().RegisterLibrary("GameManagerTests", [](Engine::TypeRegistry& registry) {
-        GameManager::RegisterType(registry);
-    });
+    Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
     Testing::TempDir root;
     Testing::WriteFile(root.path() + "/Start.scene.json", R"({
       "objects": [{

@@ -1,0 +1,13 @@
+#include "Brantel/BrantelTypes.h"
+
+#include "Brantel/GameStructure/GameManager.h"
+#include "Engine/Reflection/TypeRegistry.h"
+
+namespace Brantel {
+
+void RegisterBrantelTypes(Engine::TypeRegistry& registry)
+{
+    GameStructure::GameManager::RegisterType(registry);
+}
+
+} // namespace Brantel
