@@ -1,27 +1,24 @@
 #pragma once
-// Announces a change of the current language.
+// The display language changed (English language names).
 
-#include <optional>
+#include "Brantel/Messaging/BaseMessage.h"
+
 #include <string>
 
 namespace Brantel::Localisation::Messages {
 
-class LocalisationChangedMessage {
+class LocalisationChangedMessage : public Brantel::Messaging::BaseMessage {
 public:
-    /// Takes the new language first, then the old one (none on the first choice).
-    LocalisationChangedMessage(std::optional<std::string> newLocalisation, std::optional<std::string> oldLocalisation)
-        : NewLocalisation(std::move(newLocalisation)), OldLocalisation(std::move(oldLocalisation))
+    /// Note the order: the new language comes first.
+    LocalisationChangedMessage(std::string newLocalisation, std::string oldLocalisation)
+        : OldLocalisation(std::move(oldLocalisation)), NewLocalisation(std::move(newLocalisation))
     {
     }
+    /// "Old Localisation {old}, New Localisation {new}".
+    std::string ToString() const override;
 
-    std::optional<std::string> NewLocalisation;
-    std::optional<std::string> OldLocalisation;
-
-    /// "Old Localisation {old}, New Localisation {new}" (none shows as empty).
-    std::string ToString() const
-    {
-        return "Old Localisation " + OldLocalisation.value_or("") + ", New Localisation " + NewLocalisation.value_or("");
-    }
+    std::string OldLocalisation;
+    std::string NewLocalisation;
 };
 
 } // namespace Brantel::Localisation::Messages

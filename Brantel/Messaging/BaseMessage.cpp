@@ -1,0 +1,7 @@
+#include "Brantel/Messaging/BaseMessage.h"
+
+namespace Brantel::Messaging {
+
+std::string BaseMessage::ToString() const { return Name(); }
+
+} // namespace Brantel::Messaging
