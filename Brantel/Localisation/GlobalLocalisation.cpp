@@ -167,7 +167,7 @@ void GlobalLocalisation::SetLanguage(const std::string& name)
     s.languageIndex = s.table->GetLanguageIndex(name);
     LocalisationServices& services = LocalisationServices::Current();
     services.SetString(kLanguageKey, name);
-    services.QueueMessage(Messages::LocalisationChangedMessage(name, std::move(old)));
+    services.QueueMessage(Messages::LocalisationChangedMessage(name, old.value_or("")));
 }
 
 bool GlobalLocalisation::CanUseLanguage(const std::optional<std::string>& name)

@@ -1,5 +1,6 @@
 #include "Brantel/Localisation/LocalisationServices.h"
 
+#include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Core/Runtime.h"
 
 #include <filesystem>
@@ -12,7 +13,6 @@ namespace {
 
 struct DefaultState {
     std::map<std::string, std::unique_ptr<ObjectModel::LocalisationData>> tables;
-    std::map<std::string, std::string> preferences;
 };
 
 DefaultState& State()
@@ -70,7 +70,6 @@ LocalisationServices& Slot()
     static LocalisationServices services = LocalisationServices::Defaults();
     static const bool registered = (Engine::Runtime::RegisterReset([] {
                                         State().tables.clear();
-                                        State().preferences.clear();
                                         LocalisationServices::ResourceRoots() = DefaultRoots();
                                         Slot() = LocalisationServices::Defaults();
                                     }),
@@ -96,11 +95,11 @@ LocalisationServices LocalisationServices::Defaults()
     s.LoadConfiguration = [](const std::string&) { return Engine::Ref<ObjectModel::LocalisationConfiguration>(); };
     s.IdentifierBase = [] { return std::optional<std::string>(); };
     s.GetString = [](const std::string& key, const std::string& defaultValue) {
-        const auto& prefs = State().preferences;
-        const auto it = prefs.find(key);
-        return it == prefs.end() ? defaultValue : it->second;
+        return Preferences::PreferencesFactory::GetString(key, defaultValue, false);
     };
-    s.SetString = [](const std::string& key, const std::string& value) { State().preferences[key] = value; };
+    s.SetString = [](const std::string& key, const std::string& value) {
+        Preferences::PreferencesFactory::SetString(key, value, false);
+    };
     s.QueueMessage = [](const Messages::LocalisationChangedMessage&) { return false; };
     return s;
 }

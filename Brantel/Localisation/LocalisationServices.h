@@ -1,8 +1,8 @@
 #pragma once
 // What localisation needs from the rest of the framework, as replaceable hooks: the resources
 // folder, the game manager's resource lookup, identifier base and bus, and the preferences store.
-// The defaults read tables from the resources roots on disk and keep preferences in memory; the
-// game replaces them with the real services at set-up, tests with their own doubles.
+// The defaults read tables from the resources roots on disk and use the preferences facade; the
+// game manager hooks are inert until it plugs itself in. Tests put their own doubles here.
 
 #include "Brantel/Localisation/Messages/LocalisationChangedMessage.h"
 #include "Brantel/Localisation/ObjectModel/LocalisationConfiguration.h"
@@ -32,7 +32,7 @@ struct LocalisationServices {
 
     /// The hooks in use; back to Defaults() with every new runtime.
     static LocalisationServices& Current();
-    /// Tables from the resources roots on disk, no game manager, preferences in memory.
+    /// Tables from the resources roots on disk, no game manager, the preferences facade.
     static LocalisationServices Defaults();
     /// Roots searched by the default table loader, in order (the game's before the framework's).
     static std::vector<std::string>& ResourceRoots();

@@ -2,7 +2,7 @@
 // Designer settings of localisation: where the tables come from and which languages are offered.
 
 #include "Brantel/Localisation/ObjectModel/LocalisationData.h"
-#include "Engine/Core/Object.h"
+#include "Engine/Assets/ScriptableObject.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +10,11 @@
 
 namespace Brantel::Localisation::ObjectModel {
 
-class LocalisationConfiguration : public Engine::Object {
+class LocalisationConfiguration : public Engine::ScriptableObject {
 public:
+    /// Registers the class, its fields and SetupModeType.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     enum class SetupModeType : int32_t { Auto = 0, Specified = 1 };
 
     /// Auto: the tables in the resources folder; Specified: SpecifiedLocalisationData.

@@ -2,6 +2,7 @@
 
 #include "Brantel/Localisation/ObjectModel/CsvRecordReader.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include <fmt/format.h>
 #include <unicode/unistr.h>
@@ -63,6 +64,11 @@ std::string DecodeText(std::string bytes)
 }
 
 } // namespace
+
+void LocalisationData::RegisterType(Engine::TypeRegistry& registry)
+{
+    registry.Class<LocalisationData, Engine::ScriptableObject>("Brantel.Localisation.ObjectModel.LocalisationData");
+}
 
 std::unique_ptr<LocalisationData> LocalisationData::Clone() const
 {

@@ -4,7 +4,7 @@
 
 #include "Brantel/Localisation/ObjectModel/Language.h"
 #include "Brantel/Localisation/ObjectModel/LocalisationEntry.h"
-#include "Engine/Core/Object.h"
+#include "Engine/Assets/ScriptableObject.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -17,8 +17,11 @@
 
 namespace Brantel::Localisation::ObjectModel {
 
-class LocalisationData : public Engine::Object {
+class LocalisationData : public Engine::ScriptableObject {
 public:
+    /// Registers the class (its tables are stored as comma-separated text, so no fields).
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     /// The table's languages; their order is the text order of every entry.
     std::vector<Language> Languages;
     /// The texts, in table order.
