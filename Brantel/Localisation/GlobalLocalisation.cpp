@@ -27,10 +27,11 @@ struct State {
 
 State& S()
 {
-    static State state;
+    // Never destroyed: the tables are objects, and the object table may be gone at exit.
+    static State* state = new State;
     static const bool registered = (Engine::Runtime::RegisterReset([] { S() = State{}; }), true);
     (void)registered;
-    return state;
+    return *state;
 }
 
 constexpr const char* kLanguageKey = "Language";

@@ -17,8 +17,9 @@ struct DefaultState {
 
 DefaultState& State()
 {
-    static DefaultState state;
-    return state;
+    // Never destroyed: the cached tables are objects, and the object table may be gone at exit.
+    static DefaultState* state = new DefaultState;
+    return *state;
 }
 
 std::vector<std::string> DefaultRoots()

@@ -75,29 +75,24 @@ struct Number {
 std::optional<Number> AsNumber(const FormatArgument& argument)
 {
     Number n;
-    const auto& v = argument.value();
-    if (const auto* i = std::get_if<int64_t>(&v)) {
-        n.i = *i;
-        return n;
-    }
-    if (const auto* u = std::get_if<uint64_t>(&v)) {
+    switch (argument.kind()) {
+    case FormatArgument::Kind::Signed: n.i = argument.signedValue(); return n;
+    case FormatArgument::Kind::Unsigned:
         n.kind = Number::Kind::Unsigned;
-        n.u = *u;
+        n.u = argument.unsignedValue();
         return n;
-    }
-    if (const auto* f = std::get_if<float>(&v)) {
+    case FormatArgument::Kind::Float:
         // Through the float's shortest text, so 0.1f counts as 0.1 and not 0.100000001...
         n.kind = Number::Kind::Real;
-        n.d = std::strtod(fmt::format("{}", *f).c_str(), nullptr);
+        n.d = std::strtod(fmt::format("{}", static_cast<float>(argument.realValue())).c_str(), nullptr);
         n.isFloat = true;
         return n;
-    }
-    if (const auto* d = std::get_if<double>(&v)) {
+    case FormatArgument::Kind::Double:
         n.kind = Number::Kind::Real;
-        n.d = *d;
+        n.d = argument.realValue();
         return n;
+    default: return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
@@ -305,13 +300,12 @@ size_t CodePoints(std::string_view text)
 std::optional<std::string> CompositeFormat::FormatValue(const FormatArgument& argument, std::string_view spec,
                                                         std::string& error)
 {
-    const auto& v = argument.value();
-    if (std::holds_alternative<std::monostate>(v))
-        return std::string();
-    if (const auto* b = std::get_if<bool>(&v))
-        return std::string(*b ? "True" : "False");
-    if (const auto* s = std::get_if<std::string>(&v))
-        return *s;
+    switch (argument.kind()) {
+    case FormatArgument::Kind::Null: return std::string();
+    case FormatArgument::Kind::Bool: return std::string(argument.boolValue() ? "True" : "False");
+    case FormatArgument::Kind::Text: return argument.text();
+    default: break;
+    }
     const std::optional<Number> n = AsNumber(argument);
     if (!n) {
         error = "value of unknown kind";

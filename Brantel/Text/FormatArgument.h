@@ -5,16 +5,17 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 
 namespace Brantel::Text {
 
 class FormatArgument {
 public:
+    enum class Kind { Null, Bool, Signed, Unsigned, Float, Double, Text };
+
     /// Null: formats as an empty text.
     FormatArgument() = default;
     FormatArgument(std::nullptr_t) {}
-    FormatArgument(bool value) : m_value(value) {}
+    FormatArgument(bool value) : m_kind(Kind::Bool), m_bool(value) {}
     /// Any integer type; unsigned values above the signed range keep their magnitude.
     template <class T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
@@ -22,23 +23,35 @@ public:
     {
         if constexpr (std::is_unsigned_v<T>) {
             if (static_cast<uint64_t>(value) > static_cast<uint64_t>(INT64_MAX)) {
-                m_value = static_cast<uint64_t>(value);
+                m_kind = Kind::Unsigned;
+                m_unsigned = static_cast<uint64_t>(value);
                 return;
             }
         }
-        m_value = static_cast<int64_t>(value);
+        m_kind = Kind::Signed;
+        m_signed = static_cast<int64_t>(value);
     }
-    FormatArgument(float value) : m_value(value) {}
-    FormatArgument(double value) : m_value(value) {}
-    FormatArgument(const char* value) : m_value(std::string(value ? value : "")) {}
-    FormatArgument(std::string_view value) : m_value(std::string(value)) {}
-    FormatArgument(std::string value) : m_value(std::move(value)) {}
+    FormatArgument(float value) : m_kind(Kind::Float), m_double(value) {}
+    FormatArgument(double value) : m_kind(Kind::Double), m_double(value) {}
+    FormatArgument(const char* value) : m_kind(Kind::Text), m_text(value ? value : "") {}
+    FormatArgument(std::string_view value) : m_kind(Kind::Text), m_text(value) {}
+    FormatArgument(std::string value) : m_kind(Kind::Text), m_text(std::move(value)) {}
 
-    using Value = std::variant<std::monostate, bool, int64_t, uint64_t, float, double, std::string>;
-    const Value& value() const { return m_value; }
+    Kind kind() const { return m_kind; }
+    bool boolValue() const { return m_bool; }
+    int64_t signedValue() const { return m_signed; }
+    uint64_t unsignedValue() const { return m_unsigned; }
+    /// Float and Double values (a float widened exactly).
+    double realValue() const { return m_double; }
+    const std::string& text() const { return m_text; }
 
 private:
-    Value m_value;
+    Kind m_kind = Kind::Null;
+    bool m_bool = false;
+    int64_t m_signed = 0;
+    uint64_t m_unsigned = 0;
+    double m_double = 0;
+    std::string m_text;
 };
 
 } // namespace Brantel::Text
