@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "Engine/Reflection/FieldInfo.h"
+
 namespace Brantel::GameObjects {
 
 struct MinMax {
@@ -26,6 +28,12 @@ struct MinMax {
     float RandomValue() const;
 
     friend bool operator==(const MinMax&, const MinMax&) = default;
+
+    /// Scene and asset files write it as {"Min": .., "Max": ..}.
+    static void DescribeFields(Engine::RecordFields<MinMax>& fields)
+    {
+        fields.Field("Min", &MinMax::Min).Field("Max", &MinMax::Max);
+    }
 };
 
 } // namespace Brantel::GameObjects

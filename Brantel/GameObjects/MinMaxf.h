@@ -1,6 +1,8 @@
 #pragma once
 // A designer-set range of two floats. Nothing checks that Min <= Max.
 
+#include "Engine/Reflection/FieldInfo.h"
+
 namespace Brantel::GameObjects {
 
 struct MinMaxf {
@@ -21,6 +23,12 @@ struct MinMaxf {
     float RandomValue() const;
 
     friend bool operator==(const MinMaxf&, const MinMaxf&) = default;
+
+    /// Scene and asset files write it as {"Min": .., "Max": ..}.
+    static void DescribeFields(Engine::RecordFields<MinMaxf>& fields)
+    {
+        fields.Field("Min", &MinMaxf::Min).Field("Max", &MinMaxf::Max);
+    }
 };
 
 } // namespace Brantel::GameObjects

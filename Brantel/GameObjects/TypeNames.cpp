@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace Brantel::GameObjects {
 
@@ -38,6 +39,10 @@ std::string TypeNames::FullName(const std::type_info& type)
         }
         out += c;
     }
+    // Classes local to a source file carry no namespace of their own.
+    static constexpr std::string_view anonymous = "(anonymous namespace).";
+    for (size_t at; (at = out.find(anonymous)) != std::string::npos;)
+        out.erase(at, anonymous.size());
     return out;
 }
 

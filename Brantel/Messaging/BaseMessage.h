@@ -3,6 +3,7 @@
 
 #include "Brantel/Messaging/MessageNames.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,12 @@ public:
 
     /// Debug text of the message; messages without fields of their own give their Name().
     virtual std::string ToString() const;
+
+    // Messages are made and dropped every frame: small ones come from a per-thread pool of
+    // recycled blocks rather than the general heap (not in sanitizer builds, which must see
+    // every allocation).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     /// SendToAll: every listener is called; SendToFirst: delivery stops at the first that handles it.
     SendModeType SendMode = SendModeType::SendToAll;

@@ -33,6 +33,18 @@ public:
         std::memcpy(m_method.bytes, &method, sizeof method);
     }
 
+    /// Calls `(object->*Method)(message)` with the method bound at compile time, so the call
+    /// costs one indirect jump. Equal to the delegate made from the same object and method at
+    /// run time.
+    template <auto Method, class C>
+    static MessageListenerDelegate Bind(C* object)
+    {
+        static_assert(std::is_member_function_pointer_v<decltype(Method)>, "Bind takes a member function");
+        MessageListenerDelegate d(object, Method);
+        d.m_thunk = &CallBound<std::remove_cv_t<C>, Method>;
+        return d;
+    }
+
     /// Calls the listener; true when it handled the message.
     bool operator()(BaseMessage& message) const { return m_thunk(m_object, m_method, message); }
 
@@ -43,7 +55,9 @@ public:
 
     friend bool operator==(const MessageListenerDelegate& a, const MessageListenerDelegate& b)
     {
-        return a.m_object == b.m_object && a.m_thunk == b.m_thunk &&
+        // The thunk is not compared: a method bound at compile time and the same method given
+        // at run time are one listener.
+        return a.m_object == b.m_object && (a.m_thunk == nullptr) == (b.m_thunk == nullptr) &&
                std::memcmp(a.m_method.bytes, b.m_method.bytes, sizeof a.m_method.bytes) == 0;
     }
 
@@ -61,12 +75,19 @@ private:
         return function(message);
     }
 
+    // Reads the member pointer before the call: the stored entry may move while it runs.
     template <class C>
     static bool CallMethod(void* object, const MethodBytes& stored, BaseMessage& message)
     {
         bool (C::*method)(BaseMessage&);
         std::memcpy(&method, stored.bytes, sizeof method);
         return (static_cast<C*>(object)->*method)(message);
+    }
+
+    template <class C, auto Method>
+    static bool CallBound(void* object, const MethodBytes&, BaseMessage& message)
+    {
+        return (static_cast<C*>(object)->*Method)(message);
     }
 
     void* m_object = nullptr;

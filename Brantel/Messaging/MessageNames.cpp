@@ -2,6 +2,7 @@
 
 #include "Brantel/GameObjects/TypeNames.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -40,12 +41,27 @@ const MessageNames::Entry& MessageNames::OfName(std::string_view shortName)
 
 const MessageNames::Entry& MessageNames::Of(const std::type_info& type)
 {
+    // Every new message asks once: a small direct-mapped cache in front of the table keeps
+    // that to a compare in the common case.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        const Entry* entry = nullptr;
+    };
+    static Slot cache[64];
+    Slot& slot = cache[(reinterpret_cast<uintptr_t>(&type) >> 4) & 63];
+    if (slot.type == &type)
+        return *slot.entry;
+
     Table& t = GetTable();
-    if (auto it = t.byType.find(&type); it != t.byType.end())
-        return *it->second;
-    const Entry& entry = OfName(GameObjects::TypeNames::ShortName(type));
-    t.byType.emplace(&type, &entry);
-    return entry;
+    const Entry* entry;
+    if (auto it = t.byType.find(&type); it != t.byType.end()) {
+        entry = it->second;
+    } else {
+        entry = &OfName(GameObjects::TypeNames::ShortName(type));
+        t.byType.emplace(&type, entry);
+    }
+    slot = {&type, entry};
+    return *entry;
 }
 
 } // namespace Brantel::Messaging

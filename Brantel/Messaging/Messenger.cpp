@@ -39,8 +39,7 @@ bool Messenger::TriggerMessage(BaseMessage& message)
     // The list itself is walked and its length read at every step: entries added during the
     // delivery are reached, entries removed at or before the current one shift the rest.
     for (size_t i = 0; i < list->size(); ++i) {
-        const MessageListenerDelegate listener = (*list)[i]; // the entry may move while it runs
-        if (listener(message) && message.SendMode == BaseMessage::SendModeType::SendToFirst)
+        if ((*list)[i](message) && message.SendMode == BaseMessage::SendModeType::SendToFirst)
             break;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 
+#include "Engine/Reflection/TypeRegistry.h"
+
 namespace Engine {
 
 std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int32_t lengthSamples, int32_t channels,
@@ -22,5 +24,7 @@ bool AudioClip::SetData(std::vector<float> interleaved)
     data_ = std::move(interleaved);
     return true;
 }
+
+void AudioClip::RegisterType(TypeRegistry& registry) { registry.Class<AudioClip, Object>("Engine.AudioClip"); }
 
 } // namespace Engine

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class AudioClip : public Object {
 public:
     /// A silent clip of `lengthSamples` frames; none when the format is not positive.
@@ -28,6 +30,8 @@ public:
     const std::vector<float>& data() const { return data_; }
     /// Replaces the samples; false (nothing changed) when the count does not fit the format.
     bool SetData(std::vector<float> interleaved);
+
+    static void RegisterType(TypeRegistry& registry);
 
 private:
     AudioClip() = default;

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 namespace Engine {
 
@@ -31,9 +32,9 @@ AudioBackend::VoiceId AudioSource::Voice() const
     return m_voice;
 }
 
-void AudioSource::SetClip(AudioClip* clip)
+void AudioSource::SetClip(Ref<AudioClip> clip)
 {
-    if (m_clip.get() == clip)
+    if (m_clip == clip)
         return;
     if (m_voice)
         Backend()->Stop(Voice());
@@ -90,6 +91,20 @@ void AudioSource::OnDisable()
 {
     if (m_voice)
         Backend()->Stop(Voice());
+}
+
+void AudioSource::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<AudioSource, Behaviour>("Engine.AudioSource")
+        .Field("clip", &AudioSource::clip, &AudioSource::SetClip)
+        .Field("volume", &AudioSource::volume, &AudioSource::SetVolume)
+        .Field("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
+        .Field("loop", &AudioSource::loop, &AudioSource::SetLoop)
+        .Field("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake)
+        .Method("Play", &AudioSource::Play)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause)
+        .Method("Stop", &AudioSource::Stop);
 }
 
 } // namespace Engine

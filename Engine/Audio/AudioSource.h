@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class AudioSource : public Behaviour {
 public:
     AudioSource() = default;
@@ -15,7 +17,7 @@ public:
 
     Ref<AudioClip> clip() const { return m_clip; }
     /// Changing the clip stops the one that plays.
-    void SetClip(AudioClip* clip);
+    void SetClip(Ref<AudioClip> clip);
     /// 0..1 (values outside are clamped).
     float volume() const { return m_volume; }
     void SetVolume(float volume);
@@ -45,6 +47,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void RegisterType(TypeRegistry& registry);
 
 private:
     AudioBackend* Backend() const;

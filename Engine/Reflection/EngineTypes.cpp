@@ -1,5 +1,7 @@
 #include "Engine/Assets/ScriptableObject.h"
 #include "Engine/Assets/TextAsset.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Reflection/CoreTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -10,6 +12,8 @@ void RegisterEngineTypes(TypeRegistry& registry)
     RegisterCoreTypes(registry);
     ScriptableObject::RegisterType(registry);
     TextAsset::RegisterType(registry);
+    AudioClip::RegisterType(registry);
+    AudioSource::RegisterType(registry);
 }
 
 } // namespace Engine

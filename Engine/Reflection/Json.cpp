@@ -33,12 +33,36 @@ Json FloatToJson(float value)
 
 namespace {
 
-bool IsPlain(const Json& value) { return !value.is_structured(); }
+// Plain values and references ({"ref": 3}, {"asset": "path"}) stay on one line.
+bool IsInline(const Json& value)
+{
+    if (!value.is_structured())
+        return true;
+    return value.is_object() && value.size() == 1 && !value.begin().value().is_structured() &&
+           (value.begin().key() == "ref" || value.begin().key() == "asset");
+}
+
+void AppendInline(std::string& out, const Json& value)
+{
+    if (value.is_object()) {
+        out += "{";
+        out += Json(value.begin().key()).dump();
+        out += ": ";
+        out += value.begin().value().dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += "}";
+        return;
+    }
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 void Append(std::string& out, const Json& value, int indent)
 {
     const std::string pad(static_cast<size_t>(indent) * 2, ' ');
     const std::string innerPad(static_cast<size_t>(indent + 1) * 2, ' ');
+    if (value.is_object() && value.size() == 1 && IsInline(value)) {
+        AppendInline(out, value);
+        return;
+    }
     if (value.is_object()) {
         if (value.empty()) {
             out += "{}";
@@ -65,13 +89,13 @@ void Append(std::string& out, const Json& value, int indent)
         }
         bool plain = true;
         for (const Json& element : value)
-            plain = plain && IsPlain(element);
+            plain = plain && IsInline(element);
         if (plain) {
             out += "[";
             for (size_t i = 0; i < value.size(); ++i) {
                 if (i)
                     out += ", ";
-                out += value[i].dump();
+                AppendInline(out, value[i]);
             }
             out += "]";
             return;
@@ -86,7 +110,7 @@ void Append(std::string& out, const Json& value, int indent)
         out += "\n" + pad + "]";
         return;
     }
-    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    AppendInline(out, value);
 }
 
 } // namespace

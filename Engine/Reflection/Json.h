@@ -14,8 +14,8 @@ using Json = nlohmann::ordered_json;
 /// "null", "boolean", "number", "string", "array" or "object", as error messages name them.
 const char* JsonTypeName(const Json& value);
 
-/// Canonical text of a document: two-space indentation, arrays of plain values on one line,
-/// a final newline. Saving the same document always gives the same bytes.
+/// Canonical text of a document: two-space indentation; plain values, references ({"ref": 3},
+/// {"asset": "path"}) and arrays of those on one line; a final newline. Saving the same document always gives the same bytes.
 std::string FormatJson(const Json& value);
 
 /// The JSON number for a float: the shortest decimal that reads back as the same float.

@@ -27,6 +27,8 @@ Json WriteContext::WriteReference(const Object* target)
 
 void WriteContext::Warning(std::string_view message)
 {
+    if (m_quiet)
+        return;
     Log::Warning(fmt::format("{}: {}", m_file.empty() ? std::string("(unsaved)") : m_file, message));
 }
 

@@ -32,12 +32,15 @@ public:
     Json WriteReference(const Object* target);
 
     void Warning(std::string_view message);
+    /// A quiet context reports nothing (used for a first pass over what will be written again).
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
 
 private:
     std::string m_file;
     const TypeRegistry& m_registry;
     LocalId m_localId;
     AssetPath m_assetPath;
+    bool m_quiet = false;
 };
 
 } // namespace Engine

@@ -1,5 +1,8 @@
 #include "Brantel/GameObjects/MinMax.h"
 #include "Brantel/GameObjects/MinMaxf.h"
+#include "Engine/Reflection/FieldCodec.h"
+#include "Engine/Reflection/ReadContext.h"
+#include "Engine/Reflection/TypeRegistry.h"
 #include "support/EngineTest.h"
 
 #include <climits>
@@ -71,4 +74,16 @@ TEST_F(MinMaxRandomTest, FloatRandomValueStaysInTheClosedRange)
     }
     EXPECT_LT(lo, -1.5f);
     EXPECT_GT(hi, 2.5f);
+}
+
+TEST_F(MinMaxRandomTest, RangesReadFromFilesByFieldName)
+{
+    Engine::ReadContext ctx("ranges.json", Engine::TypeRegistry::Current());
+    std::vector<MinMax> worlds;
+    ASSERT_TRUE(Engine::FieldCodec<std::vector<MinMax>>::Read(
+        Engine::Json::parse(R"([{"Min": 1, "Max": 10}, {"Min": 11, "Max": 20}])"), worlds, ctx));
+    EXPECT_EQ(worlds, (std::vector<MinMax>{{1, 10}, {11, 20}}));
+    MinMaxf pitch;
+    ASSERT_TRUE(Engine::FieldCodec<MinMaxf>::Read(Engine::Json::parse(R"({"Min": 0.5, "Max": 1.5})"), pitch, ctx));
+    EXPECT_EQ(pitch, (MinMaxf{0.5f, 1.5f}));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -65,6 +67,17 @@ TEST(MessageListenerDelegateTest, EqualWhenSameMethodOnSameObject)
     EXPECT_EQ(MessageListenerDelegate(&a, &Recorder::Handle), MessageListenerDelegate(&a, &Recorder::Handle));
     EXPECT_FALSE(MessageListenerDelegate(&a, &Recorder::Handle) == MessageListenerDelegate(&b, &Recorder::Handle));
     EXPECT_FALSE(MessageListenerDelegate(&a, &Recorder::Handle) == MessageListenerDelegate(&a, &Recorder::Other));
+
+    // Bound at compile time or given at run time, the same method on the same object is one listener.
+    EXPECT_EQ(MessageListenerDelegate::Bind<&Recorder::Handle>(&a), MessageListenerDelegate(&a, &Recorder::Handle));
+    EXPECT_FALSE(MessageListenerDelegate::Bind<&Recorder::Other>(&a) == MessageListenerDelegate(&a, &Recorder::Handle));
+    Messenger bus;
+    bus.AddListener<PingMessage>(MessageListenerDelegate::Bind<&Recorder::Handle>(&a));
+    PingMessage first(3);
+    bus.TriggerMessage(first);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:3"}));
+    bus.RemoveListener<PingMessage>({&a, &Recorder::Handle});
+    EXPECT_EQ(bus.ListenerCount(typeid(PingMessage)), 0u);
 
     bool (*f)(BaseMessage&) = [](BaseMessage&) { return true; };
     bool (*g)(BaseMessage&) = [](BaseMessage&) { return false; };
@@ -259,6 +272,43 @@ TEST(MessengerTest, ProcessQueueDeliversInOrderIncludingMessagesQueuedMeanwhile)
     bus.ProcessQueue();
     EXPECT_EQ(log, (std::vector<std::string>{"r:1", "r:2", "r:10"}));
     EXPECT_EQ(bus.QueuedCount(), 0u);
+}
+
+// Messages of every size pass through the bus intact, also when their storage is recycled.
+template <size_t N>
+class PayloadMessage : public BaseMessage {
+public:
+    explicit PayloadMessage(unsigned char fill) { bytes.fill(fill); }
+    std::array<unsigned char, N> bytes;
+};
+
+struct PayloadChecker {
+    int intact = 0;
+    template <size_t N>
+    bool Check(BaseMessage& message)
+    {
+        const auto& p = static_cast<PayloadMessage<N>&>(message);
+        intact += std::all_of(p.bytes.begin(), p.bytes.end(), [&](unsigned char b) { return b == p.bytes[0]; });
+        return false;
+    }
+};
+
+TEST(MessengerTest, MessagesOfAnySizeSurviveQueueingAndRecycling)
+{
+    Messenger bus;
+    PayloadChecker checker;
+    bus.AddListener<PayloadMessage<1>>({&checker, &PayloadChecker::Check<1>});
+    bus.AddListener<PayloadMessage<100>>({&checker, &PayloadChecker::Check<100>});
+    bus.AddListener<PayloadMessage<500>>({&checker, &PayloadChecker::Check<500>});
+    for (int round = 0; round < 3; ++round) {
+        for (unsigned char i = 0; i < 50; ++i) {
+            bus.QueueMessage(std::make_unique<PayloadMessage<1>>(i));
+            bus.QueueMessage(std::make_unique<PayloadMessage<100>>(i));
+            bus.QueueMessage(std::make_unique<PayloadMessage<500>>(i));
+        }
+        bus.ProcessQueue();
+    }
+    EXPECT_EQ(checker.intact, 3 * 150);
 }
 
 struct Thrower {
