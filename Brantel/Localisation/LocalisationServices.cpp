@@ -1,6 +1,9 @@
 #include "Brantel/Localisation/LocalisationServices.h"
 
+#include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
+#include "Engine/Assets/Resources.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 
 #include <filesystem>
@@ -22,35 +25,15 @@ DefaultState& State()
     return *state;
 }
 
-std::vector<std::string> DefaultRoots()
-{
-    return {std::string(COLOURTOY_SOURCE_DIR) + "/App/Resources", std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"};
-}
-
-/// The path with "/" separators, or none when it would leave the roots.
-std::optional<std::string> SafeRelativePath(std::string path)
-{
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-    const std::filesystem::path p(path);
-    if (path.empty() || p.is_absolute())
-        return std::nullopt;
-    for (const auto& part : p)
-        if (part == "..")
-            return std::nullopt;
-    return path;
-}
-
 Engine::Ref<ObjectModel::LocalisationData> LoadTableFromRoots(const std::string& path)
 {
-    const std::optional<std::string> relative = SafeRelativePath(path);
+    const std::optional<std::string> relative = Engine::Resources::Normalise(path);
     if (!relative)
         return {};
     DefaultState& state = State();
     if (const auto it = state.tables.find(*relative); it != state.tables.end())
         return Engine::Ref<ObjectModel::LocalisationData>(it->second.get());
-    for (const std::string& root : LocalisationServices::ResourceRoots()) {
+    for (const std::string& root : Engine::Resources::roots()) {
         const std::string file = root + "/" + *relative + ".csv";
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))
@@ -66,12 +49,33 @@ Engine::Ref<ObjectModel::LocalisationData> LoadTableFromRoots(const std::string&
     return {};
 }
 
+/// The game manager's resource order (identifier base, plain name, "Default/"), without the
+/// error the resources folder logs for each missing variant: a missing configuration is normal.
+Engine::Ref<ObjectModel::LocalisationConfiguration> LoadConfigurationQuietly(const std::string& name)
+{
+    std::vector<std::string> candidates;
+    if (const std::optional<std::string> base = GameStructure::GameManager::GetIdentifierBase())
+        candidates.push_back(*base + "/" + name);
+    candidates.push_back(name);
+    candidates.push_back("Default/" + name);
+    for (const std::string& path : candidates) {
+        std::string why;
+        Engine::Object* found = Engine::Resources::LoadObject(
+            path, typeid(ObjectModel::LocalisationConfiguration),
+            [](Engine::Object* o) { return dynamic_cast<ObjectModel::LocalisationConfiguration*>(o) != nullptr; }, &why);
+        if (auto* configuration = dynamic_cast<ObjectModel::LocalisationConfiguration*>(found))
+            return Engine::Ref<ObjectModel::LocalisationConfiguration>(configuration);
+        if (!why.starts_with("nothing at"))
+            Engine::Log::Error("GlobalLocalisation: " + why);
+    }
+    return {};
+}
+
 LocalisationServices& Slot()
 {
     static LocalisationServices services = LocalisationServices::Defaults();
     static const bool registered = (Engine::Runtime::RegisterReset([] {
                                         State().tables.clear();
-                                        LocalisationServices::ResourceRoots() = DefaultRoots();
                                         Slot() = LocalisationServices::Defaults();
                                     }),
                                     true);
@@ -81,27 +85,23 @@ LocalisationServices& Slot()
 
 } // namespace
 
-std::vector<std::string>& LocalisationServices::ResourceRoots()
-{
-    static std::vector<std::string> roots = DefaultRoots();
-    return roots;
-}
-
 LocalisationServices& LocalisationServices::Current() { return Slot(); }
 
 LocalisationServices LocalisationServices::Defaults()
 {
     LocalisationServices s;
     s.LoadTable = LoadTableFromRoots;
-    s.LoadConfiguration = [](const std::string&) { return Engine::Ref<ObjectModel::LocalisationConfiguration>(); };
-    s.IdentifierBase = [] { return std::optional<std::string>(); };
+    s.LoadConfiguration = LoadConfigurationQuietly;
+    s.IdentifierBase = [] { return GameStructure::GameManager::GetIdentifierBase(); };
     s.GetString = [](const std::string& key, const std::string& defaultValue) {
         return Preferences::PreferencesFactory::GetString(key, defaultValue, false);
     };
     s.SetString = [](const std::string& key, const std::string& value) {
         Preferences::PreferencesFactory::SetString(key, value, false);
     };
-    s.QueueMessage = [](const Messages::LocalisationChangedMessage&) { return false; };
+    s.QueueMessage = [](const Messages::LocalisationChangedMessage& message) {
+        return GameStructure::GameManager::SafeQueueMessage(std::make_unique<Messages::LocalisationChangedMessage>(message));
+    };
     return s;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What localisation needs from the rest of the framework, as replaceable hooks: the resources
 // folder, the game manager's resource lookup, identifier base and bus, and the preferences store.
-// The defaults read tables from the resources roots on disk and use the preferences facade; the
-// game manager hooks are inert until it plugs itself in. Tests put their own doubles here.
+// The defaults are the real ones: ".csv" tables from the resources roots, the game manager's
+// static safe operations and the preferences facade. Tests put their own doubles here.
 
 #include "Brantel/Localisation/Messages/LocalisationChangedMessage.h"
 #include "Brantel/Localisation/ObjectModel/LocalisationConfiguration.h"
@@ -32,10 +32,8 @@ struct LocalisationServices {
 
     /// The hooks in use; back to Defaults() with every new runtime.
     static LocalisationServices& Current();
-    /// Tables from the resources roots on disk, no game manager, the preferences facade.
+    /// The real services.
     static LocalisationServices Defaults();
-    /// Roots searched by the default table loader, in order (the game's before the framework's).
-    static std::vector<std::string>& ResourceRoots();
 };
 
 } // namespace Brantel::Localisation

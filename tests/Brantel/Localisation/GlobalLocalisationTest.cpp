@@ -1,5 +1,6 @@
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
+#include "Engine/Assets/Resources.h"
 #include "LocalisationTestSupport.h"
 
 using Brantel::Localisation::GlobalLocalisation;
@@ -244,8 +245,7 @@ TEST_F(GlobalLocalisationTest, TheRealResourcesFolderProvidesTheFrameworkTable)
     // The default services read the framework's table from disk.
     RestartRuntime();
     Engine::Application::SetSystemLanguage("German");
-    Brantel::Localisation::LocalisationServices::ResourceRoots() = {std::string(COLOURTOY_SOURCE_DIR) +
-                                                                    "/Brantel/Resources"};
+    Engine::Resources::SetRoots({std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
     EXPECT_EQ(GlobalLocalisation::Language(), std::nullopt);
     EXPECT_EQ(GlobalLocalisation::GetText("Button.Ok"), "OK");
     EXPECT_EQ(GlobalLocalisation::Language(), "German");
