@@ -1,5 +1,6 @@
 #include "Brantel/Localisation/GlobalLocalisation.h"
 
+#include "Brantel/Localisation/Languages.h"
 #include "Brantel/Localisation/LocalisationServices.h"
 #include "Brantel/Text/CompositeFormat.h"
 #include "Engine/Core/Application.h"
@@ -59,7 +60,13 @@ void ChooseDefaultLanguage()
     LocalisationServices& services = LocalisationServices::Current();
     if (GlobalLocalisation::TrySetAllowedLanguage(services.GetString(kLanguageKey, "")))
         return;
-    if (GlobalLocalisation::TrySetAllowedLanguage(Engine::Application::systemLanguage()))
+    // The device's language by the platform's name, else by the known-language table's name for it,
+    // so a device set to "ChineseSimplified" finds a "Chinese(Simplified)" column.
+    const std::string device = Engine::Application::systemLanguage();
+    if (GlobalLocalisation::TrySetAllowedLanguage(device))
+        return;
+    if (const std::optional<std::string> tableName = Languages::TableNameOfSystemLanguage(device);
+        tableName && GlobalLocalisation::TrySetAllowedLanguage(*tableName))
         return;
     if (!s.supportedLanguages.empty() && GlobalLocalisation::TrySetAllowedLanguage(s.supportedLanguages.front()))
         return;

@@ -49,4 +49,18 @@ std::vector<std::string> Languages::GetLanguageCodes()
     return codes;
 }
 
+std::optional<std::string> Languages::TableNameOfSystemLanguage(const std::string& systemLanguage)
+{
+    static const std::unordered_map<std::string, std::string> aliases = {
+        {"ChineseSimplified", "Chinese(Simplified)"},
+        {"ChineseTraditional", "Chinese(Traditional)"},
+        {"Chinese", "Chinese(Simplified)"},
+        {"SerboCroatian", "Serbian"},
+    };
+    const auto it = aliases.find(systemLanguage);
+    if (it == aliases.end())
+        return std::nullopt;
+    return it->second;
+}
+
 } // namespace Brantel::Localisation

@@ -3,6 +3,7 @@
 
 #include "Brantel/Localisation/LanguageDefinition.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     static const LanguageDefinition* GetLanguageDefinition(const std::string& name);
     /// The codes in table order.
     static std::vector<std::string> GetLanguageCodes();
+    /// This table's name for a platform system-language name where the two differ
+    /// ("ChineseSimplified" -> "Chinese(Simplified)"), else none.
+    static std::optional<std::string> TableNameOfSystemLanguage(const std::string& systemLanguage);
 };
 
 } // namespace Brantel::Localisation
