@@ -21,10 +21,11 @@ bool CsvRecordReader::Next(std::vector<std::string>& fields)
         return false;
     m_recordLine = m_line;
 
+    bool afterQuote = false;
     while (true) {
         std::string field;
         const char first = m_text[m_position];
-        if (first == '"' || first == '\'') {
+        if (!afterQuote && (first == '"' || first == '\'')) {
             ++m_position;
             while (m_position < size) {
                 const char c = m_text[m_position];
@@ -43,11 +44,14 @@ bool CsvRecordReader::Next(std::vector<std::string>& fields)
                 ++m_position;
             }
             fields.push_back(std::move(field));
-            // Whatever follows the closing quote up to the next comma is a field of its own.
+            // Whatever follows the closing quote up to the next comma is a plain field of its own.
             if (m_position < size && m_text[m_position] != ',' && m_text[m_position] != '\r' &&
-                m_text[m_position] != '\n')
+                m_text[m_position] != '\n') {
+                afterQuote = true;
                 continue;
+            }
         } else {
+            afterQuote = false;
             while (m_position < size && m_text[m_position] != ',' && m_text[m_position] != '\r' &&
                    m_text[m_position] != '\n')
                 field += m_text[m_position++];

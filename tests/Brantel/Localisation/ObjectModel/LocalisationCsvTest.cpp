@@ -38,6 +38,7 @@ TEST_F(LocalisationCsvTest, SplitsRecordsAndFields)
         {"\"a,b\",\"say \"\"hi\"\"\"", {{"a,b", "say \"hi\""}}},
         {"'it''s',\"two\nlines\"\nx", {{"it's", "two\nlines"}, {"x"}}},
         {"\"ab\"cd,e", {{"ab", "cd", "e"}}},                         // after the closing quote: a further field
+        {"\"ab\"'c'd\",'e'", {{"ab", "'c'd\"", "e"}}},               // ... and a plain one
         {"a\"b,c'd", {{"a\"b", "c'd"}}},                             // quotes inside plain fields are characters
         {" a , b ", {{" a ", " b "}}},                               // nothing is trimmed
         {"\"unterminated, to the end\nstill", {{"unterminated, to the end\nstill"}}},
