@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <memory>
 
 namespace Brantel::Text {
@@ -49,11 +50,11 @@ struct Symbols {
     std::string nan = "NaN";
 };
 
-Symbols CultureSymbols()
+Symbols LoadSymbols(const icu::Locale& locale)
 {
     Symbols s;
     UErrorCode status = U_ZERO_ERROR;
-    icu::DecimalFormatSymbols symbols(NumberLocale(), status);
+    icu::DecimalFormatSymbols symbols(locale, status);
     if (U_FAILURE(status))
         return s;
     s.decimal = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
@@ -62,6 +63,30 @@ Symbols CultureSymbols()
     s.nan = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kNaNSymbol));
     return s;
 }
+
+/// What the current culture needs, built once per culture: setting up ICU costs far more than
+/// formatting a number.
+struct CultureCache {
+    std::string culture;
+    icu::Locale locale;
+    Symbols symbols;
+    std::map<std::pair<char, int>, icu::number::LocalizedNumberFormatter> formatters;
+};
+
+CultureCache& Cache()
+{
+    static CultureCache cache;
+    const std::string current = Culture::Current();
+    if (cache.culture != current || cache.culture.empty()) {
+        cache.culture = current;
+        cache.locale = NumberLocale();
+        cache.symbols = LoadSymbols(cache.locale);
+        cache.formatters.clear();
+    }
+    return cache;
+}
+
+const Symbols& CultureSymbols() { return Cache().symbols; }
 
 /// A number as one of the shapes the formatters take.
 struct Number {
@@ -110,18 +135,20 @@ std::string FixExponent(std::string text, bool upper, size_t digits)
     const size_t e = text.find_first_of("eE");
     if (e == std::string::npos)
         return text;
-    std::string mantissa = text.substr(0, e);
-    std::string rest = text.substr(e + 1);
+    std::string_view rest = std::string_view(text).substr(e + 1);
     char sign = '+';
     if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
         sign = rest[0];
-        rest.erase(0, 1);
+        rest.remove_prefix(1);
     }
     while (rest.size() > 1 && rest[0] == '0')
-        rest.erase(0, 1);
-    while (rest.size() < digits)
-        rest.insert(0, "0");
-    return mantissa + (upper ? "E" : "e") + sign + rest;
+        rest.remove_prefix(1);
+    std::string out = text.substr(0, e);
+    out += upper ? 'E' : 'e';
+    out += sign;
+    out.append(rest.size() < digits ? digits - rest.size() : 0, '0');
+    out += rest;
+    return out;
 }
 
 /// Shortest text that reads back as the same value, in the culture's symbols.
@@ -192,37 +219,46 @@ std::optional<std::string> Standard(const Number& n, char letter, std::optional<
     using namespace icu::number;
     const char upperLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     const bool upper = letter == upperLetter;
-    const Symbols symbols = CultureSymbols();
+    const Symbols& symbols = CultureSymbols();
     const bool integral = n.kind != Number::Kind::Real;
     if (n.kind == Number::Kind::Real && (std::isnan(n.d) || std::isinf(n.d)) && upperLetter != 'X' &&
         upperLetter != 'D')
         return ShortestText(n, symbols);
 
-    const LocalizedNumberFormatter base =
-        NumberFormatter::withLocale(NumberLocale()).roundingMode(UNUM_ROUND_HALFUP);
+    // The ICU-backed formats, one formatter per culture, letter and precision.
+    auto icuFormat = [&](int digits) -> std::optional<std::string> {
+        CultureCache& cache = Cache();
+        const auto key = std::make_pair(upperLetter, digits);
+        auto it = cache.formatters.find(key);
+        if (it == cache.formatters.end()) {
+            const LocalizedNumberFormatter base =
+                NumberFormatter::withLocale(cache.locale).roundingMode(UNUM_ROUND_HALFUP);
+            LocalizedNumberFormatter made =
+                upperLetter == 'D' ? base.grouping(UNUM_GROUPING_OFF)
+                                         .precision(Precision::integer())
+                                         .integerWidth(IntegerWidth::zeroFillTo(digits))
+                : upperLetter == 'F' ? base.grouping(UNUM_GROUPING_OFF).precision(Precision::fixedFraction(digits))
+                : upperLetter == 'N'
+                    ? base.grouping(UNUM_GROUPING_ON_ALIGNED).precision(Precision::fixedFraction(digits))
+                    : base.grouping(UNUM_GROUPING_ON_ALIGNED)
+                          .unit(icu::NoUnit::percent())
+                          .scale(Scale::powerOfTen(2))
+                          .precision(Precision::fixedFraction(digits));
+            it = cache.formatters.emplace(key, std::move(made)).first;
+        }
+        return Icu(it->second, n, error);
+    };
     switch (upperLetter) {
     case 'D': {
         if (!integral) {
             error = "format 'D' needs an integer value";
             return std::nullopt;
         }
-        return Icu(base.grouping(UNUM_GROUPING_OFF)
-                       .precision(Precision::integer())
-                       .integerWidth(IntegerWidth::zeroFillTo(precision.value_or(1))),
-                   n, error);
+        return icuFormat(precision.value_or(1));
     }
     case 'F':
-        return Icu(base.grouping(UNUM_GROUPING_OFF).precision(Precision::fixedFraction(precision.value_or(2))), n,
-                   error);
     case 'N':
-        return Icu(base.grouping(UNUM_GROUPING_ON_ALIGNED).precision(Precision::fixedFraction(precision.value_or(2))),
-                   n, error);
-    case 'P':
-        return Icu(base.grouping(UNUM_GROUPING_ON_ALIGNED)
-                       .unit(icu::NoUnit::percent())
-                       .scale(Scale::powerOfTen(2))
-                       .precision(Precision::fixedFraction(precision.value_or(2))),
-                   n, error);
+    case 'P': return icuFormat(precision.value_or(2));
     case 'X': return Hex(n, upper, precision.value_or(0), error);
     case 'E': {
         const double value = n.kind == Number::Kind::Real ? n.d
@@ -251,7 +287,7 @@ std::optional<std::string> Standard(const Number& n, char letter, std::optional<
 std::optional<std::string> Custom(const Number& n, std::string_view pattern, std::string& error)
 {
     UErrorCode status = U_ZERO_ERROR;
-    icu::DecimalFormatSymbols* symbols = new icu::DecimalFormatSymbols(NumberLocale(), status);
+    icu::DecimalFormatSymbols* symbols = new icu::DecimalFormatSymbols(Cache().locale, status);
     if (U_FAILURE(status)) {
         delete symbols;
         error = "no number symbols for the culture";
