@@ -1,7 +1,9 @@
 #include "Brantel/Localisation/LocalisationServices.h"
 
 #include "Brantel/GameStructure/GameManager.h"
+#include "Brantel/Localisation/LocalisationTypes.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
+#include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -53,6 +55,8 @@ Engine::Ref<ObjectModel::LocalisationData> LoadTableFromRoots(const std::string&
 /// error the resources folder logs for each missing variant: a missing configuration is normal.
 Engine::Ref<ObjectModel::LocalisationConfiguration> LoadConfigurationQuietly(const std::string& name)
 {
+    // The asset reader creates the configuration by class name, so the class must be known.
+    LocalisationTypes::RegisterTypes(Engine::TypeRegistry::Current());
     std::vector<std::string> candidates;
     if (const std::optional<std::string> base = GameStructure::GameManager::GetIdentifierBase())
         candidates.push_back(*base + "/" + name);

@@ -9,7 +9,7 @@ namespace Brantel::Localisation {
 
 class LocalisationTypes {
 public:
-    /// Registers every creatable localisation class (after the engine's types).
+    /// Registers every creatable localisation class (after the engine's types); once per registry.
     static void RegisterTypes(Engine::TypeRegistry& registry);
 };
 

@@ -1,6 +1,5 @@
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Localisation/GlobalLocalisation.h"
-#include "Brantel/Localisation/LocalisationTypes.h"
 #include "Brantel/Localisation/Messages/LocalisationChangedMessage.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -28,7 +27,6 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        Brantel::Localisation::LocalisationTypes::RegisterTypes(Engine::TypeRegistry::Current());
         GameManager::RegisterType(Engine::TypeRegistry::Current());
         Engine::Resources::SetRoots(
             {Testing::FixturePath("localisation/game"), std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});

@@ -1,5 +1,6 @@
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Localisation/ObjectModel/LocalisablePrefab.h"
+#include "Brantel/Localisation/ObjectModel/LocalisableSprite.h"
 #include "Brantel/Localisation/ObjectModel/LocalisableText.h"
 #include "LocalisationTestSupport.h"
 
@@ -97,6 +98,23 @@ TEST_F(LocalisableValuesTest, ObjectsAreChosenByLanguageName)
 
     prefab.Default = Engine::Ref<Engine::Object>(&notATemplate);
     EXPECT_FALSE(prefab.DefaultPrefab()) << "a default of another kind reads as none";
+}
+
+TEST_F(LocalisableValuesTest, PicturesAreTypedTheSameWay)
+{
+    // The picture type is a parameter; a text asset stands in for it here.
+    Engine::TextAsset english("en"), french("fr");
+    Engine::GameObject* notAPicture = Engine::GameObject::Create("Not a picture");
+    Brantel::Localisation::ObjectModel::LocalisableSprite sprite;
+    sprite.Default = Engine::Ref<Engine::Object>(&english);
+    sprite.LocalisedObjects = {{"French", Engine::Ref<Engine::Object>(&french)},
+                               {"German", Engine::Ref<Engine::Object>(notAPicture)}};
+    GlobalLocalisation::Load();
+    EXPECT_EQ(sprite.GetSprite<Engine::TextAsset>(false).get(), &french);
+    EXPECT_EQ(sprite.GetSprite<Engine::TextAsset>(std::string("German"), true).get(), nullptr);
+    EXPECT_EQ(sprite.GetSprite<Engine::TextAsset>(std::string("Spanish"), true).get(), &english);
+    EXPECT_EQ(sprite.DefaultSprite<Engine::TextAsset>().get(), &english);
+    EXPECT_FALSE(sprite.DefaultSprite<Engine::GameObject>());
 }
 
 } // namespace
