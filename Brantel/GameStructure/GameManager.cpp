@@ -40,13 +40,13 @@ void GameManager::RegisterType(Engine::TypeRegistry& registry)
 
 void GameManager::GameSetup()
 {
-    // 1. Persistent object.
+    // The object becomes persistent.
     SingletonPersistant<GameManager>::GameSetup();
 
-    // 2. The filtered log speaks from here on.
+    // The filtered log speaks from here on.
     MyDebug::SetDebugLevel(DebugLevel);
 
-    // 3. Preferences store options.
+    // Preferences store options.
     PreferencesFactory::SetUseSecurePrefs(SecurePreferences);
     if (SecurePreferences) {
         if (PreferencesPassPhrase.empty())
@@ -57,23 +57,21 @@ void GameManager::GameSetup()
         PreferencesFactory::SetAutoConvertUnsecurePrefs(AutoConvertUnsecurePrefs);
     }
 
-    // 4.
     m_isUserInteractionEnabled = true;
     m_isSplashScreenShown = false;
 
-    // 5. Start counters.
+    // This start counts once, however often state is saved later.
     m_timesGamePlayed = PreferencesFactory::GetInt("TimesGamePlayed", 0) + 1;
     m_timesLevelsPlayed = PreferencesFactory::GetInt("TimesLevelsPlayed", 0);
     m_timesPlayedForRatingPrompt = PreferencesFactory::GetInt("TimesPlayedForRatingPrompt", 0) + 1;
 
-    // 6.
     LoadGameWideVariables();
 
-    // 7. Not initialised yet, so no volume message.
+    // Not initialised yet, so no volume message.
     SetBackGroundAudioVolume(1);
     SetEffectAudioVolume(1);
 
-    // 8. Audio sources on this object, in component order.
+    // Audio sources on this object, in component order: background first, then effects.
     const std::vector<Engine::AudioSource*> sources = GetComponents<Engine::AudioSource>();
     if (!sources.empty()) {
         m_backGroundAudioSource = sources.front();
@@ -84,25 +82,21 @@ void GameManager::GameSetup()
         SetEffectAudioVolume(sources[1]->volume());
     }
 
-    // 9. Stored volumes, always read without secure storage.
+    // Stored volumes, always read without secure storage.
     SetBackGroundAudioVolume(PreferencesFactory::GetFloat("BackGroundAudioVolume", m_backGroundAudioVolume, false));
     SetEffectAudioVolume(PreferencesFactory::GetFloat("EffectAudioVolume", m_effectAudioVolume, false));
 
-    // 10.
     SetDisplayProperties();
 
-    // 11 - 15.
     SetupPlayers();
     CreateGameItemManagers();
     ApplyDeprecatedAutoCreateSwitches();
     SetupWorldsAndLevels();
     SetupCharacters();
 
-    // 16.
     if (!Approximately(DisplayChangeCheckDelay, 0))
         StartCoroutine(CheckForDisplayChanges());
 
-    // 17.
     m_isInitialised = true;
 }
 

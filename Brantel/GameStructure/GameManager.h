@@ -162,29 +162,39 @@ public:
     {
         T* found = nullptr;
         if (const std::optional<std::string> base = GetIdentifierBase())
-            found = Engine::Resources::Load<T>(*base + "/" + name);
+            found = TryLoad<T>(*base + "/" + name);
         if (!found && fallback)
-            found = Engine::Resources::Load<T>(name);
+            found = TryLoad<T>(name);
         if (!found && fallback)
-            found = Engine::Resources::Load<T>("Default/" + name);
+            found = TryLoad<T>("Default/" + name);
         return found;
     }
 
 private:
-    // Seams for the game item set-up, kept in their place in the set-up order.
-    /// Loads the game-wide variables under "GV." (game item set-up, step 6).
+    /// A resource of type T at `path`, or none; a miss is an expected answer here, not an error.
+    template <class T>
+    static T* TryLoad(const std::string& path)
+    {
+        std::string why;
+        return dynamic_cast<T*>(Engine::Resources::LoadObject(
+            path, typeid(T), [](Engine::Object* o) { return dynamic_cast<T*>(o) != nullptr; }, &why));
+    }
+
+    // Seams for the game item set-up, each in its place in the set-up and save order; the
+    // game item model fills them in.
+    /// Loads the game-wide variables under "GV.".
     void LoadGameWideVariables();
-    /// Creates and loads the players (game item set-up, step 11).
+    /// Creates and loads the players.
     void SetupPlayers();
-    /// Creates the empty world, level and character managers (game item set-up, step 12).
+    /// Creates the empty world, level and character managers.
     void CreateGameItemManagers();
-    /// Turns the deprecated auto-create switches into set-up modes (game item set-up, step 13).
+    /// Turns the deprecated auto-create switches into set-up modes.
     void ApplyDeprecatedAutoCreateSwitches();
-    /// Loads worlds and levels by their set-up modes (game item set-up, step 14).
+    /// Loads worlds and levels by their set-up modes.
     void SetupWorldsAndLevels();
-    /// Loads characters by their set-up mode (game item set-up, step 15).
+    /// Loads characters by their set-up mode.
     void SetupCharacters();
-    /// Saves the game-wide variables under "GV." (game item set-up, save step 3).
+    /// Saves the game-wide variables under "GV.".
     void SaveGameWideVariables();
 
     /// Watches resolution and orientation every DisplayChangeCheckDelay seconds.

@@ -60,12 +60,12 @@ void BaseMessage::operator delete(void* block, std::size_t size) noexcept
         return;
     const std::size_t c = ClassOf(size);
     if (c >= kClasses) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     FreeList& list = t_free[c];
     if (list.count >= kMaxFreePerClass) {
-        ::operator delete(block, (c + 1) * kGranule);
+        ::operator delete(block);
         return;
     }
     list.head = new (block) FreeBlock{list.head};
@@ -76,7 +76,7 @@ void BaseMessage::operator delete(void* block, std::size_t size) noexcept
 
 void* BaseMessage::operator new(std::size_t size) { return ::operator new(size); }
 
-void BaseMessage::operator delete(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+void BaseMessage::operator delete(void* block, std::size_t) noexcept { ::operator delete(block); }
 
 #endif
 

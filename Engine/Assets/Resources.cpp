@@ -27,7 +27,11 @@ struct State {
     std::vector<Resources::Loader> loaders;
     std::unordered_map<std::string, Ref<Object>> cache; // "path|extension"
     std::unordered_map<uint32_t, std::pair<ObjectHandle, std::string>> paths; // by handle index
-    std::vector<std::string> loading;                                        // cycle guard
+    struct InProgress {
+        std::string key;
+        std::string path;
+    };
+    std::vector<InProgress> loading; // files being read, innermost last
 };
 
 State& S()
@@ -47,13 +51,17 @@ bool ReadWholeFile(const std::string& file, std::string& out)
     return true;
 }
 
-ReadContext MakeContext(const std::string& resourcePath)
+ReadContext MakeContext(const std::string& resourcePath) { return Resources::MakeReadContext(resourcePath); }
+
+// Caches the object of the file being read before its fields are, so references back to it
+// (directly or through other assets) resolve to it instead of recursing.
+void CacheEarly(Object& object)
 {
-    ReadContext ctx(resourcePath, TypeRegistry::Current());
-    ctx.SetAssetLookup([](const std::string& path, const std::function<bool(Object*)>& accepts, std::string& why) {
-        return Resources::LoadObject(path, typeid(Object), accepts, &why);
-    });
-    return ctx;
+    State& s = S();
+    if (s.loading.empty())
+        return;
+    s.cache[s.loading.back().key] = Ref<Object>(&object);
+    s.paths[object.handle().index] = {object.handle(), s.loading.back().path};
 }
 
 std::string LastSegment(const std::string& path)
@@ -72,7 +80,7 @@ Object* LoadPrefab(const std::string& file, const std::string& resourcePath)
     if (!doc)
         return nullptr;
     ReadContext ctx = MakeContext(resourcePath);
-    return SceneReader::ReadPrefab(*doc, rt->templateScene(), ctx);
+    return SceneReader::ReadPrefab(*doc, rt->templateScene(), ctx, &CacheEarly);
 }
 
 Object* LoadAsset(const std::string& file, const std::string& resourcePath)
@@ -85,12 +93,14 @@ Object* LoadAsset(const std::string& file, const std::string& resourcePath)
     if (!doc)
         return nullptr;
     ReadContext ctx = MakeContext(resourcePath);
-    std::unique_ptr<Object> asset = SceneReader::ReadAsset(*doc, ctx);
-    if (!asset)
-        return nullptr;
     std::string name = LastSegment(resourcePath);
     name.resize(name.size() - std::string_view(".asset.json").size());
-    asset->SetName(std::move(name));
+    std::unique_ptr<Object> asset = SceneReader::ReadAsset(*doc, ctx, [&name](Object& created) {
+        created.SetName(name);
+        CacheEarly(created);
+    });
+    if (!asset)
+        return nullptr;
     return rt->AdoptObject(std::move(asset));
 }
 
@@ -232,8 +242,11 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
     bool foundOtherKind = false;
     for (const std::string& root : s.roots) {
         for (const Loader& loader : s.loaders) {
-            if (!MayProduce(*loader.produces, type))
+            std::error_code ec;
+            if (!MayProduce(*loader.produces, type)) {
+                foundOtherKind = foundOtherKind || fs::is_regular_file(root + "/" + *normal + loader.extension, ec);
                 continue;
+            }
             const std::string key = *normal + "|" + loader.extension;
             if (auto it = s.cache.find(key); it != s.cache.end()) {
                 if (Object* cached = it->second.get()) {
@@ -246,12 +259,11 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
             }
             const std::string resourcePath = *normal + loader.extension;
             const std::string file = root + "/" + resourcePath;
-            std::error_code ec;
             if (!fs::is_regular_file(file, ec))
                 continue;
-            if (std::find(s.loading.begin(), s.loading.end(), key) != s.loading.end())
+            if (std::any_of(s.loading.begin(), s.loading.end(), [&key](const State::InProgress& p) { return p.key == key; }))
                 return fail(fmt::format("'{}' refers to itself while it loads", resourcePath));
-            s.loading.push_back(key);
+            s.loading.push_back({key, *normal});
             Object* loaded = loader.load(file, resourcePath);
             s.loading.pop_back();
             if (!loaded)
@@ -263,6 +275,9 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
             foundOtherKind = true;
         }
     }
+    // Not being there is an answer, not an error: callers probe variants and fallbacks.
+    if (!why)
+        return nullptr;
     return fail(foundOtherKind ? fmt::format("'{}' is not of the requested type", *normal)
                                : fmt::format("nothing at '{}'", *normal));
 }
@@ -275,6 +290,30 @@ std::optional<std::string> Resources::PathOf(const Object* object)
     if (it == S().paths.end() || !(it->second.first == object->handle()))
         return std::nullopt;
     return it->second.second;
+}
+
+ReadContext Resources::MakeReadContext(const std::string& file)
+{
+    ReadContext ctx(file, TypeRegistry::Current());
+    ctx.SetAssetLookup([](const std::string& path, const std::function<bool(Object*)>& accepts, std::string& why) {
+        return Resources::LoadObject(path, typeid(Object), accepts, &why);
+    });
+    return ctx;
+}
+
+bool Resources::ReadSceneFile(const std::string& path, const std::string& file, Scene& into)
+{
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        Log::Error(fmt::format("{}: cannot be read", file));
+        return false;
+    }
+    std::optional<Json> doc = SceneReader::Parse(text, file);
+    if (!doc)
+        return false;
+    into.SetPath(file);
+    ReadContext ctx = MakeReadContext(file);
+    return SceneReader::ReadScene(*doc, into, ctx);
 }
 
 bool Resources::LoadScene(const std::string& name, Scene& into)
@@ -290,17 +329,7 @@ bool Resources::LoadScene(const std::string& name, Scene& into)
             std::error_code ec;
             if (!fs::is_regular_file(file, ec))
                 continue;
-            std::string text;
-            if (!ReadWholeFile(file, text)) {
-                Log::Error(fmt::format("{}: cannot be read", candidate));
-                return false;
-            }
-            std::optional<Json> doc = SceneReader::Parse(text, candidate);
-            if (!doc)
-                return false;
-            into.SetPath(candidate);
-            ReadContext ctx = MakeContext(candidate);
-            return SceneReader::ReadScene(*doc, into, ctx);
+            return ReadSceneFile(file, candidate, into);
         }
     Log::Error(fmt::format("Scene '{}' is not in the resources folder", name));
     return false;

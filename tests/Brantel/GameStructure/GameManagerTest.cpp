@@ -313,6 +313,7 @@ TEST_F(GameManagerTest, LoadResourceTriesTheVariantThenThePlainNameThenDefault)
 
     gm->IdentifierBase.clear();
     EXPECT_EQ(text("Localisation"), "plain");
+    EXPECT_EQ(log().Count(LogType::Error), 0) << "trying a variant that is not there is no error: " << log().Dump();
 }
 
 TEST_F(GameManagerTest, SceneFileSetsTheDesignerSettingsBeforeSetUp)
@@ -361,6 +362,10 @@ TEST_F(GameManagerTest, SafeOperationsDoNothingWithoutAGameManager)
     EXPECT_TRUE(GameManager::SafeAddListener(typeid(message), inbox.Delegate()));
     EXPECT_TRUE(GameManager::SafeTriggerMessage(message));
     EXPECT_EQ(inbox.texts.size(), 1u);
+    EXPECT_TRUE(GameManager::SafeRemoveListener<Brantel::GameStructure::GameItems::Messages::UpdateMessage>(
+        inbox.Delegate()));
+    EXPECT_TRUE(GameManager::SafeTriggerMessage(message));
+    EXPECT_EQ(inbox.texts.size(), 1u) << "removed through the safe form";
     Engine::Object::DestroyImmediate(gm->gameObject());
     EXPECT_FALSE(GameManager::SafeTriggerMessage(message)) << "after destruction the bus is out of reach";
 }
