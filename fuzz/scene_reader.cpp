@@ -84,6 +84,8 @@ void RegisterFuzzTypes(Engine::TypeRegistry& r)
 Engine::Runtime& SharedRuntime()
 {
     static std::unique_ptr<Engine::Runtime> runtime = [] {
+        // The object table must outlive this static runtime, so it is made first.
+        (void)Engine::ObjectTable::LiveCount();
         Engine::Log::SetEchoToStderr(false);
         auto rt = std::make_unique<Engine::Runtime>();
         Engine::Resources::Install();

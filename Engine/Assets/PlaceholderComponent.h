@@ -22,9 +22,11 @@ public:
     const std::string& typeName() const { return m_typeName; }
     /// The component's JSON as read ("id" removed; the writer assigns ids).
     const Json& node() const { return m_node; }
+    /// The {"ref": id} values inside node(), with the objects they stood for when read.
     std::vector<TrackedRef>& trackedRefs() { return m_refs; }
     const std::vector<TrackedRef>& trackedRefs() const { return m_refs; }
 
+    /// Sets what the file said; references are tracked separately (trackedRefs).
     void SetNode(std::string typeName, Json node)
     {
         m_typeName = std::move(typeName);

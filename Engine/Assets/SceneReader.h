@@ -22,7 +22,7 @@
 //   out the object keeps a default one.
 // - A component type the registry does not know is reported and kept as a placeholder that saves
 //   back unchanged.
-// - Every key but "fields" (and "type" for components) may be left out.
+// - Every key but "type" (of components and assets) may be left out.
 //
 // Loading is phased: 1. every object and component is created, 2. fields are set (references
 // resolve against the objects of phase 1 and against the resources folder), 3. lifecycle: for a

@@ -106,8 +106,15 @@ struct GetterTraits<R (C::*)() const> {
     using Class = C;
     using Value = std::remove_cvref_t<R>;
 };
+template <class C, class R>
+struct GetterTraits<R (C::*)() const noexcept> : GetterTraits<R (C::*)() const> {};
 template <class S>
 struct SetterTraits;
+template <class C, class R, class A>
+struct SetterTraits<R (C::*)(A) noexcept> {
+    using Class = C;
+    using Value = std::remove_cvref_t<A>;
+};
 template <class C, class R, class A>
 struct SetterTraits<R (C::*)(A)> {
     using Class = C;

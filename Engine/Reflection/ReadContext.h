@@ -54,6 +54,8 @@ public:
         ReadContext& m_ctx;
     };
 
+    /// Without a local lookup every {"ref": id} is dangling; without an asset lookup every
+    /// {"asset": path} is refused.
     void SetLocalLookup(LocalLookup lookup) { m_local = std::move(lookup); }
     void SetAssetLookup(AssetLookup lookup) { m_assets = std::move(lookup); }
 

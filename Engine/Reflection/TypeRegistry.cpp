@@ -47,6 +47,7 @@ TypeInfo* TypeRegistry::AddType(std::string fullName, const std::type_info& type
     m_byFullName[raw->fullName()] = raw;
     m_byShortName[raw->shortName()].push_back(raw);
     m_byType[raw->cppType()] = raw;
+    m_owned.insert(raw);
     return raw;
 }
 
@@ -92,10 +93,9 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& type) const
 
 const TypeInfo* TypeRegistry::TypeOf(const Object& object) const
 {
-    if (const TypeInfo* stamped = object.typeInfo())
-        for (const auto& t : m_types) // stamped by this registry, not a previous one
-            if (t.get() == stamped)
-                return stamped;
+    // A stamp from an earlier registry (an object that outlived its runtime) is not trusted.
+    if (const TypeInfo* stamped = object.typeInfo(); stamped && m_owned.count(stamped))
+        return stamped;
     return Find(typeid(object));
 }
 

@@ -29,6 +29,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,12 @@ public:
         if (m_info)
             m_info->m_methods.push_back(Detail::MakeMethod<C, R (C::*)(Args...) const, Args...>(std::move(name), fn));
         return *this;
+    }
+
+    template <class C, class R, class... Args>
+    ClassBuilder& Method(std::string name, R (C::*fn)(Args...) noexcept)
+    {
+        return Method(std::move(name), static_cast<R (C::*)(Args...)>(fn));
     }
 
     /// The entry (none when the registration was refused).
@@ -220,6 +227,7 @@ private:
     std::unordered_map<std::string, TypeInfo*> m_byFullName;
     std::unordered_map<std::string, std::vector<TypeInfo*>> m_byShortName;
     std::unordered_map<std::type_index, TypeInfo*> m_byType;
+    std::unordered_set<const TypeInfo*> m_owned;
     std::unordered_map<std::type_index, EnumInfo> m_enums;
     std::vector<std::string> m_libraries;
 };

@@ -24,6 +24,7 @@ public:
 
     const std::string& file() const { return m_file; }
     const TypeRegistry& registry() const { return m_registry; }
+    /// Without these, every reference is written as null (silently: nothing to refer by).
     void SetLocalId(LocalId fn) { m_localId = std::move(fn); }
     void SetAssetPath(AssetPath fn) { m_assetPath = std::move(fn); }
 

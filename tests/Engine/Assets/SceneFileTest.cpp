@@ -1,5 +1,6 @@
 #include "AssetTest.h"
 
+#include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/PlaceholderComponent.h"
 #include "Engine/Assets/SceneReader.h"
 #include "Engine/Assets/SceneWriter.h"
@@ -14,6 +15,12 @@ namespace {
 using namespace Engine;
 
 class SceneFileTest : public AssetTest {};
+
+// A transform with more to say, as UI layouts have.
+struct PanelTransform : Transform {
+    Vector2 size{100, 100};
+};
+void RegisterPanel(TypeRegistry& r) { r.Class<PanelTransform, Transform>("AssetTests.PanelTransform").Field("size", &PanelTransform::size); }
 
 Sample* SampleOf(GameObject* go) { return go ? go->GetComponent<Sample>() : nullptr; }
 
@@ -148,6 +155,54 @@ TEST_F(SceneFileTest, EnumNamesAreAcceptedAndNumbersWritten)
         EXPECT_EQ(ctx.errorCount(), c.errors) << c.value;
     }
     EXPECT_EQ(log().Count(LogType::Error, "enum: /_mode: unknown enum value name 'Warp'"), 1) << log().Dump();
+}
+
+TEST_F(SceneFileTest, DerivedTransformReplacesTheDefaultOneAndRoundTrips)
+{
+    TypeRegistry::Current().RegisterLibrary("Panel", &RegisterPanel);
+    const std::string text = R"({
+  "root": {
+    "fields": {
+      "name": "Panel"
+    },
+    "components": [
+      {
+        "type": "AssetTests.PanelTransform",
+        "id": 1,
+        "fields": {
+          "localPosition": [1.0, 2.0, 0.0],
+          "size": [300.0, 40.0]
+        }
+      },
+      {
+        "type": "AssetTests.Sample",
+        "fields": {
+          "_points": [{"ref": 1}]
+        }
+      }
+    ]
+  }
+}
+)";
+    std::optional<Json> doc = SceneReader::Parse(text, "Panel.prefab.json");
+    ASSERT_TRUE(doc);
+    ReadContext ctx("Panel.prefab.json", TypeRegistry::Current());
+    GameObject* panel = SceneReader::ReadPrefab(*doc, runtime().templateScene(), ctx);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(ctx.errorCount(), 0) << log().Dump();
+    auto* rect = dynamic_cast<PanelTransform*>(panel->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->size, Vector2(300, 40));
+    EXPECT_EQ(rect->localPosition(), Vector3(1, 2, 0));
+    EXPECT_EQ(panel->components().size(), 2u); // replaced, not added
+    EXPECT_EQ(panel->GetComponent<Sample>()->_points[0].get(), rect);
+    EXPECT_EQ(SceneWriter::WritePrefab(*panel, "Panel.prefab.json"), text);
+
+    GameObject* copy = Instantiate(panel);
+    auto* copyRect = dynamic_cast<PanelTransform*>(copy->transform());
+    ASSERT_NE(copyRect, nullptr);
+    EXPECT_EQ(copyRect->size, Vector2(300, 40));
+    EXPECT_EQ(copy->GetComponent<Sample>()->_points[0].get(), copyRect);
 }
 
 TEST_F(SceneFileTest, SavedReferencesOutsideTheFileBecomeNullWithAWarning)
