@@ -272,6 +272,17 @@ BENCHMARK(BM_DiskWriteAndFlush<true>)->Name("BM_Disk4KiBWriteAndFdatasync")->Uni
 int main(int argc, char** argv)
 {
     Engine::Log::SetEchoToStderr(true);
+    // The one-key Save, the bare transaction and the disk flush all wait on the disk, whose speed
+    // drifts with everything else the machine does; repetitions in shuffled order keep the
+    // comparison fair. Arguments given on the command line come later and win.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=10";
+    char minTime[] = "--benchmark_min_time=0.1";
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions, minTime, interleave, aggregates});
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
