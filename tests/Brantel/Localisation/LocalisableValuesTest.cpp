@@ -5,6 +5,8 @@
 #include "LocalisationTestSupport.h"
 
 #include "Engine/Assets/TextAsset.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Texture2D.h"
 
 using Brantel::Localisation::GlobalLocalisation;
 using Brantel::Localisation::ObjectModel::LocalisablePrefab;
@@ -100,21 +102,26 @@ TEST_F(LocalisableValuesTest, ObjectsAreChosenByLanguageName)
     EXPECT_FALSE(prefab.DefaultPrefab()) << "a default of another kind reads as none";
 }
 
-TEST_F(LocalisableValuesTest, PicturesAreTypedTheSameWay)
+TEST_F(LocalisableValuesTest, PicturesAreChosenAndTypedTheSameWay)
 {
-    // The picture type is a parameter; a text asset stands in for it here.
-    Engine::TextAsset english("en"), french("fr");
-    Engine::GameObject* notAPicture = Engine::GameObject::Create("Not a picture");
+    Engine::Texture2D texture(4, 4);
+    std::unique_ptr<Engine::Sprite> english = Engine::Sprite::Create(&texture);
+    std::unique_ptr<Engine::Sprite> french = Engine::Sprite::Create(&texture);
+    Engine::TextAsset notAPicture("text");
     Brantel::Localisation::ObjectModel::LocalisableSprite sprite;
-    sprite.Default = Engine::Ref<Engine::Object>(&english);
-    sprite.LocalisedObjects = {{"French", Engine::Ref<Engine::Object>(&french)},
-                               {"German", Engine::Ref<Engine::Object>(notAPicture)}};
+    sprite.Default = Engine::Ref<Engine::Object>(english.get());
+    sprite.LocalisedObjects = {{"French", Engine::Ref<Engine::Object>(french.get())},
+                               {"German", Engine::Ref<Engine::Object>(&notAPicture)}};
     GlobalLocalisation::Load();
-    EXPECT_EQ(sprite.GetSprite<Engine::TextAsset>(false).get(), &french);
-    EXPECT_EQ(sprite.GetSprite<Engine::TextAsset>(std::string("German"), true).get(), nullptr);
-    EXPECT_EQ(sprite.GetSprite<Engine::TextAsset>(std::string("Spanish"), true).get(), &english);
-    EXPECT_EQ(sprite.DefaultSprite<Engine::TextAsset>().get(), &english);
-    EXPECT_FALSE(sprite.DefaultSprite<Engine::GameObject>());
+    EXPECT_EQ(sprite.GetSprite(false).get(), french.get());
+    EXPECT_EQ(sprite.GetSprite(std::string("German"), true).get(), nullptr);
+    EXPECT_EQ(sprite.GetSprite(std::string("Spanish"), true).get(), english.get());
+    EXPECT_EQ(sprite.GetSprite(std::string("Spanish"), false).get(), nullptr);
+    EXPECT_EQ(sprite.DefaultSprite().get(), english.get());
+    sprite.Default = Engine::Ref<Engine::Object>(&notAPicture);
+    EXPECT_FALSE(sprite.DefaultSprite()) << "a default of another kind reads as none";
+    french.reset();
+    EXPECT_EQ(sprite.GetSprite(false).get(), nullptr) << "a destroyed alternative reads as none";
 }
 
 } // namespace
