@@ -51,28 +51,12 @@ Engine::Ref<ObjectModel::LocalisationData> LoadTableFromRoots(const std::string&
     return {};
 }
 
-/// The game manager's resource order (identifier base, plain name, "Default/"), without the
-/// error the resources folder logs for each missing variant: a missing configuration is normal.
-Engine::Ref<ObjectModel::LocalisationConfiguration> LoadConfigurationQuietly(const std::string& name)
+Engine::Ref<ObjectModel::LocalisationConfiguration> LoadConfigurationResource(const std::string& name)
 {
     // The asset reader creates the configuration by class name, so the class must be known.
     LocalisationTypes::RegisterTypes(Engine::TypeRegistry::Current());
-    std::vector<std::string> candidates;
-    if (const std::optional<std::string> base = GameStructure::GameManager::GetIdentifierBase())
-        candidates.push_back(*base + "/" + name);
-    candidates.push_back(name);
-    candidates.push_back("Default/" + name);
-    for (const std::string& path : candidates) {
-        std::string why;
-        Engine::Object* found = Engine::Resources::LoadObject(
-            path, typeid(ObjectModel::LocalisationConfiguration),
-            [](Engine::Object* o) { return dynamic_cast<ObjectModel::LocalisationConfiguration*>(o) != nullptr; }, &why);
-        if (auto* configuration = dynamic_cast<ObjectModel::LocalisationConfiguration*>(found))
-            return Engine::Ref<ObjectModel::LocalisationConfiguration>(configuration);
-        if (!why.starts_with("nothing at"))
-            Engine::Log::Error("GlobalLocalisation: " + why);
-    }
-    return {};
+    return Engine::Ref<ObjectModel::LocalisationConfiguration>(
+        GameStructure::GameManager::LoadResource<ObjectModel::LocalisationConfiguration>(name));
 }
 
 LocalisationServices& Slot()
@@ -95,7 +79,7 @@ LocalisationServices LocalisationServices::Defaults()
 {
     LocalisationServices s;
     s.LoadTable = LoadTableFromRoots;
-    s.LoadConfiguration = LoadConfigurationQuietly;
+    s.LoadConfiguration = LoadConfigurationResource;
     s.IdentifierBase = [] { return GameStructure::GameManager::GetIdentifierBase(); };
     s.GetString = [](const std::string& key, const std::string& defaultValue) {
         return Preferences::PreferencesFactory::GetString(key, defaultValue, false);
