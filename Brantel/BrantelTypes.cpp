@@ -1,6 +1,7 @@
 #include "Brantel/BrantelTypes.h"
 
 #include "Brantel/GameStructure/GameManager.h"
+#include "Brantel/Localisation/LocalisationTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -8,6 +9,7 @@ namespace Brantel {
 void RegisterBrantelTypes(Engine::TypeRegistry& registry)
 {
     GameStructure::GameManager::RegisterType(registry);
+    Localisation::LocalisationTypes::RegisterTypes(registry);
 }
 
 } // namespace Brantel
