@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "Engine/Assets/Resources.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +102,7 @@ void EngineTest::SetUp()
 void EngineTest::CreateRuntime()
 {
     m_runtime = std::make_unique<Engine::Runtime>();
+    Engine::Resources::Install();
     Engine::Application::SetPersistentDataPath(m_dataDir->path());
     Engine::Application::SetSystemLanguage("English");
     Engine::WallClock::SetFixed(ClockStart());
