@@ -47,14 +47,7 @@ bool ReadWholeFile(const std::string& file, std::string& out)
     return true;
 }
 
-ReadContext MakeContext(const std::string& resourcePath)
-{
-    ReadContext ctx(resourcePath, TypeRegistry::Current());
-    ctx.SetAssetLookup([](const std::string& path, const std::function<bool(Object*)>& accepts, std::string& why) {
-        return Resources::LoadObject(path, typeid(Object), accepts, &why);
-    });
-    return ctx;
-}
+ReadContext MakeContext(const std::string& resourcePath) { return Resources::MakeReadContext(resourcePath); }
 
 std::string LastSegment(const std::string& path)
 {
@@ -232,8 +225,11 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
     bool foundOtherKind = false;
     for (const std::string& root : s.roots) {
         for (const Loader& loader : s.loaders) {
-            if (!MayProduce(*loader.produces, type))
+            std::error_code ec;
+            if (!MayProduce(*loader.produces, type)) {
+                foundOtherKind = foundOtherKind || fs::is_regular_file(root + "/" + *normal + loader.extension, ec);
                 continue;
+            }
             const std::string key = *normal + "|" + loader.extension;
             if (auto it = s.cache.find(key); it != s.cache.end()) {
                 if (Object* cached = it->second.get()) {
@@ -246,7 +242,6 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
             }
             const std::string resourcePath = *normal + loader.extension;
             const std::string file = root + "/" + resourcePath;
-            std::error_code ec;
             if (!fs::is_regular_file(file, ec))
                 continue;
             if (std::find(s.loading.begin(), s.loading.end(), key) != s.loading.end())
@@ -263,6 +258,9 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
             foundOtherKind = true;
         }
     }
+    // Not being there is an answer, not an error: callers probe variants and fallbacks.
+    if (!why)
+        return nullptr;
     return fail(foundOtherKind ? fmt::format("'{}' is not of the requested type", *normal)
                                : fmt::format("nothing at '{}'", *normal));
 }
@@ -275,6 +273,30 @@ std::optional<std::string> Resources::PathOf(const Object* object)
     if (it == S().paths.end() || !(it->second.first == object->handle()))
         return std::nullopt;
     return it->second.second;
+}
+
+ReadContext Resources::MakeReadContext(const std::string& file)
+{
+    ReadContext ctx(file, TypeRegistry::Current());
+    ctx.SetAssetLookup([](const std::string& path, const std::function<bool(Object*)>& accepts, std::string& why) {
+        return Resources::LoadObject(path, typeid(Object), accepts, &why);
+    });
+    return ctx;
+}
+
+bool Resources::ReadSceneFile(const std::string& path, const std::string& file, Scene& into)
+{
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        Log::Error(fmt::format("{}: cannot be read", file));
+        return false;
+    }
+    std::optional<Json> doc = SceneReader::Parse(text, file);
+    if (!doc)
+        return false;
+    into.SetPath(file);
+    ReadContext ctx = MakeReadContext(file);
+    return SceneReader::ReadScene(*doc, into, ctx);
 }
 
 bool Resources::LoadScene(const std::string& name, Scene& into)
@@ -290,17 +312,7 @@ bool Resources::LoadScene(const std::string& name, Scene& into)
             std::error_code ec;
             if (!fs::is_regular_file(file, ec))
                 continue;
-            std::string text;
-            if (!ReadWholeFile(file, text)) {
-                Log::Error(fmt::format("{}: cannot be read", candidate));
-                return false;
-            }
-            std::optional<Json> doc = SceneReader::Parse(text, candidate);
-            if (!doc)
-                return false;
-            into.SetPath(candidate);
-            ReadContext ctx = MakeContext(candidate);
-            return SceneReader::ReadScene(*doc, into, ctx);
+            return ReadSceneFile(file, candidate, into);
         }
     Log::Error(fmt::format("Scene '{}' is not in the resources folder", name));
     return false;

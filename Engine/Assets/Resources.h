@@ -14,6 +14,7 @@
 // "Scenes/<name>.scene.json", in each root in turn (the first root that has either wins).
 
 #include "Engine/Core/Object.h"
+#include "Engine/Reflection/ReadContext.h"
 
 #include <functional>
 #include <optional>
@@ -51,7 +52,8 @@ public:
     /// Adds a file kind, or replaces the loader of that extension. Earlier loaders are tried first.
     static void AddLoader(Loader loader);
 
-    /// The first object of type T at `path` (without extension), or none. Cached.
+    /// The first object of type T at `path` (without extension), or none (quietly: callers probe
+    /// variants and fallbacks). A path that leaves the roots is refused with an error. Cached.
     template <class T>
     static T* Load(std::string_view path)
     {
@@ -64,6 +66,12 @@ public:
 
     /// The resource path an object was loaded from ("Prefabs/Coin"), if it was.
     static std::optional<std::string> PathOf(const Object* object);
+
+    /// A read context named `file` whose asset references resolve through this folder.
+    static ReadContext MakeReadContext(const std::string& file);
+    /// Reads the scene file at `path` (named `file` in messages) into `into`; false when it
+    /// cannot be read or parsed (logged).
+    static bool ReadSceneFile(const std::string& path, const std::string& file, Scene& into);
 
     /// "Menu" -> false and logged when no root has the scene; parse errors are logged too.
     static bool LoadScene(const std::string& name, Scene& into);

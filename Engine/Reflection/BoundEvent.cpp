@@ -32,6 +32,14 @@ Object* FindReceiver(Object* target, const TypeInfo* type, const TypeRegistry& r
     return nullptr;
 }
 
+// Components go by their game object's name, as everywhere in the log.
+std::string DisplayName(const Object* o)
+{
+    if (auto* c = dynamic_cast<const Component*>(o); c && c->gameObject())
+        return c->gameObject()->name();
+    return o->name();
+}
+
 bool ArgumentFits(ArgumentKind parameter, const MethodArgument& argument)
 {
     switch (parameter) {
@@ -73,7 +81,7 @@ void BoundEvent::Invoke()
         Object* receiver = type ? FindReceiver(target, type, registry) : nullptr;
         if (!method || !receiver) {
             Log::Error(fmt::format("Bound call {}.{} on '{}' cannot be made: {}", call.component, call.method,
-                                   target->name(),
+                                   DisplayName(target),
                                    !type ? "unknown type" : !method ? "no such method" : "no such component"),
                        target);
             continue;

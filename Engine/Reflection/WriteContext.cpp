@@ -1,7 +1,8 @@
 #include "Engine/Reflection/WriteContext.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/GameObject.h"
 
 #include <fmt/format.h>
 
@@ -20,8 +21,11 @@ Json WriteContext::WriteReference(const Object* target)
         if (auto path = m_assetPath(target))
             return Json{{"asset", *path}};
     if (m_localId || m_assetPath)
-        Warning(fmt::format("a reference to '{}' points outside the file and is not an asset; written as null",
-                            target->name()));
+    {
+        const auto* component = dynamic_cast<const Component*>(target);
+        const std::string& name = component && component->gameObject() ? component->gameObject()->name() : target->name();
+        Warning(fmt::format("a reference to '{}' points outside the file and is not an asset; written as null", name));
+    }
     return nullptr;
 }
 
