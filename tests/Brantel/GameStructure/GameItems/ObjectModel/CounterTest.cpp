@@ -1,5 +1,7 @@
 #include "Brantel/GameStructure/GameItems/ObjectModel/Counter.h"
 
+#include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
+
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "support/EngineTest.h"
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 using Brantel::GameStructure::Game::ObjectModel::CounterConfiguration;
+using Brantel::GameStructure::Game::ObjectModel::GameConfiguration;
 using Brantel::GameStructure::GameItems::ObjectModel::Counter;
 using Brantel::GameStructure::GameItems::ObjectModel::ICounterChangedCallback;
 using Brantel::Preferences::PreferencesFactory;
@@ -277,6 +280,25 @@ TEST_F(CounterStore, DefaultsBeforeAndAfterLoadingFromAnEmptyStore)
     EXPECT_EQ(lives.IntAmountBest(), 3);
     EXPECT_EQ(lives.IntAmountSaved(), 3);
     EXPECT_EQ(lives.IntAmountBestSaved(), 3);
+}
+
+TEST_F(CounterStore, APlayerFromTheBuiltInListHasCoinsScoreLivesAndHealth)
+{
+    RecordingOwner player(OwnerType::Player);
+    std::vector<Counter> counters;
+    int32_t identifier = 0;
+    for (const CounterConfiguration& entry : GameConfiguration::Instance()->PlayerCounterConfiguration)
+        counters.emplace_back(entry, "P0.", identifier++, &player);
+    for (Counter& counter : counters)
+        counter.LoadFromPrefs();
+
+    ASSERT_EQ(counters.size(), 4u);
+    EXPECT_EQ(counters[0].Key(), "P0.TotalCoins");
+    EXPECT_EQ(counters[1].Key(), "P0.TotalScore");
+    EXPECT_EQ(counters[2].Key(), "P0.Lives");
+    EXPECT_EQ(counters[2].IntAmount(), 3);
+    EXPECT_EQ(counters[3].Key(), "P0.Health");
+    EXPECT_FLOAT_EQ(counters[3].FloatAmount(), 1.0f);
 }
 
 TEST_F(CounterStore, LoadingSetsTheAmountThenTheStoredBest)
