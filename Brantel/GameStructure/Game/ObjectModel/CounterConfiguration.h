@@ -6,6 +6,12 @@
 #include <limits>
 #include <string>
 
+namespace Engine {
+class TypeRegistry;
+template <class R>
+class RecordFields;
+} // namespace Engine
+
 namespace Brantel::GameStructure::Game::ObjectModel {
 
 class CounterConfiguration {
@@ -30,6 +36,11 @@ public:
     SaveType Save = SaveType::None;
     /// Whether the best (highest) amount is persisted.
     SaveType SaveBest = SaveType::Always;
+
+    /// The record's fields as designer files name them.
+    static void DescribeFields(Engine::RecordFields<CounterConfiguration>& fields);
+    /// Names of the two enumerations' values.
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 } // namespace Brantel::GameStructure::Game::ObjectModel

@@ -1,6 +1,7 @@
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Reflection/TypeRegistry.h"
 
 #include <string>
 
@@ -82,6 +83,22 @@ const std::vector<CounterConfiguration>* GameConfiguration::GetCounterConfigurat
         return &WorldCounterConfiguration;
     }
     return nullptr;
+}
+
+void GameConfiguration::RegisterType(Engine::TypeRegistry& registry)
+{
+    CounterConfiguration::RegisterType(registry);
+    registry.Enum<GameItemType>("Brantel.GameStructure.Game.ObjectModel.GameConfiguration.GameItemType",
+                                {{"Character", GameItemType::Character},
+                                 {"Level", GameItemType::Level},
+                                 {"Player", GameItemType::Player},
+                                 {"World", GameItemType::World}});
+    registry.Class<GameConfiguration, Engine::ScriptableObject>("Brantel.GameStructure.Game.ObjectModel.GameConfiguration")
+        .Field("DefaultGameItemCounterConfiguration", &GameConfiguration::DefaultGameItemCounterConfiguration)
+        .Field("CharacterCounterConfiguration", &GameConfiguration::CharacterCounterConfiguration)
+        .Field("LevelCounterConfiguration", &GameConfiguration::LevelCounterConfiguration)
+        .Field("PlayerCounterConfiguration", &GameConfiguration::PlayerCounterConfiguration)
+        .Field("WorldCounterConfiguration", &GameConfiguration::WorldCounterConfiguration);
 }
 
 GameConfiguration* GameConfiguration::Instance()

@@ -4,7 +4,7 @@
 // apply.
 
 #include "Brantel/GameStructure/Game/ObjectModel/CounterConfiguration.h"
-#include "Engine/Core/Object.h"
+#include "Engine/Assets/ScriptableObject.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,7 @@
 
 namespace Brantel::GameStructure::Game::ObjectModel {
 
-class GameConfiguration : public Engine::Object {
+class GameConfiguration : public Engine::ScriptableObject {
 public:
     /// The kinds of game item a designer can choose; the numbers are stored in data files.
     enum class GameItemType : int32_t { Character = 0, Level = 1, Player = 2, World = 3 };
@@ -36,6 +36,9 @@ public:
 
     /// Loads the asset again and makes it the shared instance; a failed load keeps the current one.
     static void ReloadSingletonGameConfiguration();
+
+    /// Registers the class, its five lists and the enumerations of its entries.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     static GameConfiguration* LoadSingletonGameConfiguration();

@@ -6,6 +6,11 @@
 
 #include <string>
 
+namespace Engine {
+template <class R>
+class RecordFields;
+} // namespace Engine
+
 namespace Brantel::GameStructure::Variables::ObjectModel {
 
 template <class T>
@@ -25,6 +30,17 @@ public:
     bool PersistChanges = false;
     /// Current value.
     T Value{};
+
+    /// The fields as designer files name them, for each concrete variable type R.
+    template <class R>
+    static void DescribeFields(Engine::RecordFields<R>& fields)
+    {
+        fields.Field("Tag", &Variable::Tag)
+            .Field("Category", &Variable::Category)
+            .Field("DefaultValue", &Variable::DefaultValue)
+            .Field("PersistChanges", &Variable::PersistChanges)
+            .Field("Value", &Variable::Value);
+    }
 };
 
 } // namespace Brantel::GameStructure::Variables::ObjectModel

@@ -1,6 +1,7 @@
 #include "Brantel/GameStructure/Variables/ObjectModel/Variables.h"
 
 #include "Brantel/Preferences/PreferencesFactory.h"
+#include "Engine/Reflection/FieldInfo.h"
 
 namespace Brantel::GameStructure::Variables::ObjectModel {
 
@@ -26,6 +27,17 @@ void SaveAll(const std::vector<V>& variables, const std::string& prefix, Write w
 }
 
 } // namespace
+
+void Variables::DescribeFields(Engine::RecordFields<Variables>& fields)
+{
+    fields.Field("BoolVariables", &Variables::BoolVariables)
+        .Field("IntVariables", &Variables::IntVariables)
+        .Field("FloatVariables", &Variables::FloatVariables)
+        .Field("StringVariables", &Variables::StringVariables)
+        .Field("Vector2Variables", &Variables::Vector2Variables)
+        .Field("Vector3Variables", &Variables::Vector3Variables)
+        .Field("ColorVariables", &Variables::ColorVariables);
+}
 
 void Variables::Load(const std::string& prefix, std::optional<bool> useSecurePrefs)
 {

@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+template <class R>
+class RecordFields;
+} // namespace Engine
+
 namespace Brantel::GameStructure::Variables::ObjectModel {
 
 class Variables {
@@ -25,6 +30,9 @@ public:
     std::vector<Vector2Variable> Vector2Variables;
     std::vector<Vector3Variable> Vector3Variables;
     std::vector<ColorVariable> ColorVariables;
+
+    /// The seven arrays as designer files name them.
+    static void DescribeFields(Engine::RecordFields<Variables>& fields);
 
     /// Sets every Value: persisted variables from the store under prefix + Tag (their default when
     /// absent), the others from their DefaultValue. Types in the order bool, float, int, string,

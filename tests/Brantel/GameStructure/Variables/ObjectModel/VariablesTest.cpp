@@ -2,6 +2,9 @@
 
 #include "Brantel/Preferences/PlayerPrefsIntegration/PlayerPrefsHandler.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
+#include "Engine/Assets/ScriptableObject.h"
+#include "Engine/Reflection/ObjectFields.h"
+#include "Engine/Reflection/TypeRegistry.h"
 #include "support/EngineTest.h"
 
 #include <memory>
@@ -228,6 +231,46 @@ TEST_F(VariablesTest, LoadAndSaveGoTypeByTypeWithTheGivenSecureChoice)
     EXPECT_EQ(calls, (std::vector<std::string>{"SetBool P0.T default", "SetFloat P0.T default", "SetInt P0.T default",
                                                "SetString P0.T default", "SetVector2 P0.T default",
                                                "SetVector3 P0.T default", "SetColor P0.T default"}));
+}
+
+// A designer asset that carries variables, as game items and the game manager do.
+class VariablesHolder : public Engine::ScriptableObject {
+public:
+    Brantel::GameStructure::Variables::ObjectModel::Variables Variables;
+};
+
+TEST_F(VariablesTest, DesignerVariablesComeFromAFileAndLoadFromTheStore)
+{
+    Engine::TypeRegistry& registry = Engine::TypeRegistry::Current();
+    registry.Class<VariablesHolder, Engine::ScriptableObject>("Tests.VariablesHolder")
+        .Field("Variables", &VariablesHolder::Variables);
+    const std::string path = Testing::FixturePath("items/LevelVariables.asset.json");
+    const Engine::Json document = Engine::Json::parse(Testing::ReadFile(path));
+    std::unique_ptr<Engine::Object> object = registry.Create(document.at("type").get<std::string>());
+    auto* holder = dynamic_cast<VariablesHolder*>(object.get());
+    ASSERT_NE(holder, nullptr);
+    Engine::ReadContext ctx(path, registry);
+    Engine::ObjectFields::Read(*holder, *registry.Find<VariablesHolder>(), document.at("fields"), ctx);
+    EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
+
+    Variables& v = holder->Variables;
+    ASSERT_EQ(v.IntVariables.size(), 2u);
+    EXPECT_EQ(v.IntVariables[0].Category, "Pickups");
+    EXPECT_FALSE(v.IntVariables[1].PersistChanges);
+    ASSERT_NE(v.GetVector2("Offset"), nullptr);
+    EXPECT_EQ(v.GetVector2("Offset")->DefaultValue, Engine::Vector2(0.5f, -1.0f));
+    ASSERT_NE(v.GetColor("Tint"), nullptr);
+    EXPECT_EQ(v.GetColor("Tint")->DefaultValue, Engine::Color(1, 0.5f, 0, 1));
+
+    PreferencesFactory::SetInt("P0.L1.Keys", 7);
+    PreferencesFactory::SetInt("P0.L1.Attempts", 7);
+    v.Load("P0.L1.");
+    EXPECT_TRUE(v.GetBool("DoorOpen")->Value);
+    EXPECT_EQ(v.GetInt("Keys")->Value, 7);
+    EXPECT_EQ(v.GetInt("Attempts")->Value, 0);
+    EXPECT_FLOAT_EQ(v.GetFloat("Gravity")->Value, 9.5f);
+    EXPECT_EQ(v.GetString("Hint")->Value, "Find the key");
+    EXPECT_EQ(v.GetVector3("Spawn")->Value, Engine::Vector3(1, 2, 3));
 }
 
 } // namespace
