@@ -34,26 +34,26 @@ CounterConfiguration UnitFloat(std::string name, float defaultValue)
     return entry;
 }
 
-// The shared instance. A loaded asset belongs to the resources cache, so it is held weakly; a
-// created one is owned here and kept until the next runtime, so that nothing that was handed it
-// is left dangling by a reload.
-struct SharedInstance {
-    Engine::Ref<GameConfiguration> current;
-    std::vector<std::unique_ptr<GameConfiguration>> created;
-};
-
-SharedInstance& Shared()
+// The shared instance, held weakly: a loaded asset belongs to the resources cache and a created
+// one to the runtime, so both go with the runtime and nothing handed out is freed by a reload.
+Engine::Ref<GameConfiguration>& Shared()
 {
-    static SharedInstance shared;
-    static const bool resetRegistered = [] {
-        Engine::Runtime::RegisterReset([] {
-            Shared().current = nullptr;
-            Shared().created.clear();
-        });
-        return true;
-    }();
+    static Engine::Ref<GameConfiguration> shared;
+    static const bool resetRegistered = (Engine::Runtime::RegisterReset([] { Shared() = nullptr; }), true);
     (void)resetRegistered;
     return shared;
+}
+
+GameConfiguration* CreateDefault()
+{
+    auto created = std::make_unique<GameConfiguration>();
+    created->SetTypeInfo(Engine::TypeRegistry::Current().Find<GameConfiguration>());
+    if (Engine::Runtime* runtime = Engine::Runtime::Current())
+        return static_cast<GameConfiguration*>(runtime->AdoptObject(std::move(created)));
+    // Without a runtime there is nothing to tie its lifetime to; it then lives for the process.
+    static std::unique_ptr<GameConfiguration>* const detached = new std::unique_ptr<GameConfiguration>();
+    *detached = std::move(created);
+    return detached->get();
 }
 
 } // namespace
@@ -103,20 +103,18 @@ void GameConfiguration::RegisterType(Engine::TypeRegistry& registry)
 
 GameConfiguration* GameConfiguration::Instance()
 {
-    SharedInstance& shared = Shared();
-    if (!shared.current)
-        shared.current = LoadSingletonGameConfiguration();
-    if (!shared.current) {
-        shared.created.push_back(std::make_unique<GameConfiguration>());
-        shared.current = shared.created.back().get();
-    }
-    return shared.current.get();
+    Engine::Ref<GameConfiguration>& shared = Shared();
+    if (!shared)
+        shared = LoadSingletonGameConfiguration();
+    if (!shared)
+        shared = CreateDefault();
+    return shared.get();
 }
 
 void GameConfiguration::ReloadSingletonGameConfiguration()
 {
     if (GameConfiguration* loaded = LoadSingletonGameConfiguration())
-        Shared().current = loaded;
+        Shared() = loaded;
 }
 
 } // namespace Brantel::GameStructure::Game::ObjectModel

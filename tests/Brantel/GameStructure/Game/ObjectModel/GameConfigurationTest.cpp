@@ -94,6 +94,12 @@ TEST_F(GameConfigurationInstance, WithoutAnAssetIsTheBuiltInDefaultsAndStaysTheS
 
     GameConfiguration::ReloadSingletonGameConfiguration();
     EXPECT_EQ(GameConfiguration::Instance(), first) << "a reload that finds nothing keeps the instance";
+
+    // A new runtime starts without one; the old instance went with the old runtime.
+    RestartRuntime();
+    GameConfiguration* next = GameConfiguration::Instance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->PlayerCounterConfiguration.size(), 4u);
 }
 
 class GameConfigurationFile : public Testing::EngineTest {
