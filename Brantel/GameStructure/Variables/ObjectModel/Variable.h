@@ -2,8 +2,6 @@
 // A designer-defined, typed value identified by a tag, with a default and an optional
 // persistence in the preferences store.
 
-#include "Brantel/Localisation/ObjectModel/LocalisableText.h"
-
 #include <string>
 
 namespace Engine {
@@ -20,8 +18,6 @@ public:
 
     /// Lookup identifier and suffix of the preference key.
     std::string Tag;
-    /// Display name for designers; not read at run time.
-    Localisation::ObjectModel::LocalisableText Name;
     /// Grouping for designers; not read at run time.
     std::string Category;
     /// Used when nothing is persisted or persistence is off.
