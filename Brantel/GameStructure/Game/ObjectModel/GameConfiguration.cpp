@@ -1,5 +1,6 @@
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 
+#include "Brantel/GameStructure/GameManager.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -111,17 +112,15 @@ GameConfiguration* GameConfiguration::Instance()
     return shared.get();
 }
 
+GameConfiguration* GameConfiguration::LoadSingletonGameConfiguration()
+{
+    return GameManager::LoadResource<GameConfiguration>("GameConfiguration");
+}
+
 void GameConfiguration::ReloadSingletonGameConfiguration()
 {
     if (GameConfiguration* loaded = LoadSingletonGameConfiguration())
         Shared() = loaded;
 }
-
-} // namespace Brantel::GameStructure::Game::ObjectModel
-
-namespace Brantel::GameStructure::Game::ObjectModel {
-
-// Not wired to the resource lookup yet: every lookup finds no asset, so the built-in lists apply.
-GameConfiguration* GameConfiguration::LoadSingletonGameConfiguration() { return nullptr; }
 
 } // namespace Brantel::GameStructure::Game::ObjectModel

@@ -1,13 +1,17 @@
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 
 #include "Brantel/GameStructure/GameItems/ObjectModel/Counter.h"
-#include "Engine/Reflection/ObjectFields.h"
+#include "Brantel/GameStructure/GameManager.h"
+#include "Engine/Assets/Resources.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -102,7 +106,7 @@ TEST_F(GameConfigurationInstance, WithoutAnAssetIsTheBuiltInDefaultsAndStaysTheS
     EXPECT_EQ(next->PlayerCounterConfiguration.size(), 4u);
 }
 
-class GameConfigurationFile : public Testing::EngineTest {
+class GameConfigurationResources : public Testing::EngineTest {
 protected:
     void SetUp() override
     {
@@ -110,28 +114,97 @@ protected:
         GameConfiguration::RegisterType(Engine::TypeRegistry::Current());
     }
 
-    // Reads a configuration asset document through the registry, as the asset loader does.
-    std::unique_ptr<GameConfiguration> Read(const std::string& file, const std::string& text)
+    // A configuration asset whose player lives start at `lives`, so each file can be told apart.
+    static void WriteConfiguration(const std::string& root, const std::string& path, int32_t lives)
     {
-        const Engine::Json document = Engine::Json::parse(text);
-        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Current();
-        std::unique_ptr<Engine::Object> object = registry.Create(document.at("type").get<std::string>());
-        auto* configuration = dynamic_cast<GameConfiguration*>(object.get());
-        if (!configuration)
-            return nullptr;
-        object.release();
-        Engine::ReadContext ctx(file, registry);
-        Engine::ReadContext::Scope fields(ctx, "fields");
-        Engine::ObjectFields::Read(*configuration, *registry.Find<GameConfiguration>(), document.at("fields"), ctx);
-        return std::unique_ptr<GameConfiguration>(configuration);
+        std::filesystem::create_directories(std::filesystem::path(root + "/" + path).parent_path());
+        Testing::WriteFile(root + "/" + path + ".asset.json",
+                           fmt::format(R"({{"type": "Brantel.GameStructure.Game.ObjectModel.GameConfiguration",
+                                          "fields": {{"PlayerCounterConfiguration": [
+                                            {{"Name": "Lives", "IntDefault": {}, "Save": 1}}]}}}})",
+                                       lives));
+    }
+
+    static int32_t LivesDefault(const GameConfiguration* configuration)
+    {
+        for (const CounterConfiguration& entry : configuration->PlayerCounterConfiguration)
+            if (entry.Name == "Lives")
+                return entry.IntDefault;
+        return -1;
+    }
+
+    void MakeGameManager(const std::string& identifierBase)
+    {
+        runtime().BeginBatch();
+        auto* gm = Engine::GameObject::Create("GameManager")->AddComponent<Brantel::GameStructure::GameManager>();
+        gm->IdentifierBase = identifierBase;
+        runtime().EndBatch();
     }
 };
 
-TEST_F(GameConfigurationFile, DesignerListsReplaceTheBuiltInOnesAndTheOthersStay)
+struct LookupCase {
+    const char* name;
+    std::optional<std::string> identifierBase; // none: no game manager
+    std::vector<std::pair<std::string, int32_t>> files;
+    int32_t expectedLives;
+    friend void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GameConfigurationLookup : public GameConfigurationResources,
+                                public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(GameConfigurationLookup, TriesTheVariantThePlainNameAndDefaultThenTheBuiltInLists)
 {
-    const std::string path = Testing::FixturePath("items/GameConfiguration.asset.json");
-    std::unique_ptr<GameConfiguration> configuration = Read(path, Testing::ReadFile(path));
-    ASSERT_NE(configuration, nullptr);
+    const LookupCase& c = GetParam();
+    Testing::TempDir root;
+    for (const auto& [path, lives] : c.files)
+        WriteConfiguration(root.path(), path, lives);
+    Engine::Resources::SetRoots({root.path()});
+    if (c.identifierBase)
+        MakeGameManager(*c.identifierBase);
+
+    EXPECT_EQ(LivesDefault(GameConfiguration::Instance()), c.expectedLives);
+    EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
+}
+
+const std::vector<std::pair<std::string, int32_t>> kAllThree = {
+    {"Easy/GameConfiguration", 1}, {"GameConfiguration", 2}, {"Default/GameConfiguration", 4}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameConfigurationLookup,
+    ::testing::Values(
+        LookupCase{"VariantFirst", "Easy", kAllThree, 1},
+        LookupCase{"ThenThePlainName", "Easy", {{"GameConfiguration", 2}, {"Default/GameConfiguration", 4}}, 2},
+        LookupCase{"ThenDefault", "Easy", {{"Default/GameConfiguration", 4}}, 4},
+        LookupCase{"WithoutAGameManagerThePlainName", std::nullopt, kAllThree, 2},
+        LookupCase{"AnotherBasesVariantIsNotUsed", "Hard", {{"Easy/GameConfiguration", 1}}, 3},
+        LookupCase{"NoAssetGivesTheBuiltInLists", std::nullopt, {}, 3}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(GameConfigurationResources, ReloadReplacesTheInstanceOnlyWhenItFindsAnAsset)
+{
+    Testing::TempDir root;
+    Testing::TempDir empty;
+    Engine::Resources::SetRoots({root.path()});
+    GameConfiguration* builtIn = GameConfiguration::Instance();
+    EXPECT_EQ(LivesDefault(builtIn), 3);
+
+    WriteConfiguration(root.path(), "GameConfiguration", 7);
+    EXPECT_EQ(GameConfiguration::Instance(), builtIn) << "the held instance is kept until a reload";
+    GameConfiguration::ReloadSingletonGameConfiguration();
+    GameConfiguration* loaded = GameConfiguration::Instance();
+    EXPECT_EQ(LivesDefault(loaded), 7);
+    EXPECT_EQ(builtIn->PlayerCounterConfiguration.size(), 4u) << "the replaced instance is still alive";
+
+    Engine::Resources::SetRoots({empty.path()});
+    GameConfiguration::ReloadSingletonGameConfiguration();
+    EXPECT_EQ(GameConfiguration::Instance(), loaded) << "a failed reload keeps the earlier instance";
+}
+
+TEST_F(GameConfigurationResources, TheDesignersFileAddsACounter)
+{
+    Engine::Resources::SetRoots({Testing::FixturePath("items")});
+    GameConfiguration* configuration = GameConfiguration::Instance();
     EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
 
     EXPECT_EQ(Describe(configuration->PlayerCounterConfiguration),
@@ -140,10 +213,10 @@ TEST_F(GameConfigurationFile, DesignerListsReplaceTheBuiltInOnesAndTheOthersStay
                                         fmt::format("Gems Int int[0,999]=10 float[0,{}]=0 save=1 best=0", kMaxFloat)}));
     EXPECT_EQ(configuration->LevelCounterConfiguration.size(), 4u);
     EXPECT_EQ(Describe(configuration->LevelCounterConfiguration[2]), UnitFloat("Progress", 0, 0));
-    EXPECT_EQ(Describe(configuration->WorldCounterConfiguration), (std::vector<std::string>{Int("Coins", 0, 0),
-                                                                                            Int("Score", 0, 0)}));
+    EXPECT_EQ(Describe(configuration->WorldCounterConfiguration),
+              (std::vector<std::string>{Int("Coins", 0, 0), Int("Score", 0, 0)}))
+        << "lists the file leaves out keep their built-in entries";
 
-    // The designer's counter behaves as configured.
     Counter gems(configuration->PlayerCounterConfiguration[4], "P0.", 4, nullptr);
     EXPECT_EQ(gems.IntAmount(), 10);
     gems.Increase(5000);
@@ -151,23 +224,26 @@ TEST_F(GameConfigurationFile, DesignerListsReplaceTheBuiltInOnesAndTheOthersStay
     EXPECT_EQ(gems.Key(), "P0.CI.Gems");
 }
 
-TEST_F(GameConfigurationFile, ABadValueIsReportedWithItsPlaceAndTheRestApplies)
+TEST_F(GameConfigurationResources, ABadValueIsReportedWithItsPlaceAndTheRestApplies)
 {
-    std::unique_ptr<GameConfiguration> configuration =
-        Read("GameConfiguration.asset.json", R"({"type": "GameConfiguration", "fields": {
-            "WorldCounterConfiguration": [{"Name": "Stars", "IntMaximum": "lots", "IntDefault": 1},
-                                          {"Name": "Gold", "Save": "Sometimes"}]}})");
-    ASSERT_NE(configuration, nullptr);
-    EXPECT_EQ(log().CountContaining(Engine::LogType::Error,
-                                    "GameConfiguration.asset.json: /fields/WorldCounterConfiguration/0/IntMaximum"),
-              1)
+    Testing::TempDir root;
+    Testing::WriteFile(root.path() + "/GameConfiguration.asset.json",
+                       R"({"type": "GameConfiguration", "fields": {
+                           "WorldCounterConfiguration": [{"Name": "Stars", "IntMaximum": "lots", "IntDefault": 1},
+                                                         {"Name": "Gold", "Save": "Sometimes"}]}})");
+    Engine::Resources::SetRoots({root.path()});
+    GameConfiguration* configuration = GameConfiguration::Instance();
+
+    EXPECT_EQ(log().CountContaining(Engine::LogType::Error, "/fields/WorldCounterConfiguration/0/IntMaximum"), 1)
         << log().Dump();
     EXPECT_EQ(log().CountContaining(Engine::LogType::Error, "/fields/WorldCounterConfiguration/1/Save"), 1)
         << log().Dump();
+    EXPECT_EQ(log().CountContaining(Engine::LogType::Error, "GameConfiguration.asset.json"), 2) << log().Dump();
     ASSERT_EQ(configuration->WorldCounterConfiguration.size(), 2u);
     EXPECT_EQ(configuration->WorldCounterConfiguration[0].IntMaximum, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(configuration->WorldCounterConfiguration[0].IntDefault, 1);
     EXPECT_EQ(configuration->WorldCounterConfiguration[1].Save, SaveType::None);
+    EXPECT_EQ(configuration->PlayerCounterConfiguration.size(), 4u);
 }
 
 } // namespace

@@ -96,6 +96,7 @@ struct SettingCase {
     int32_t intAmountBest;
     float floatAmount = 0;
     float floatAmountBest = 0;
+    friend void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CounterSetting : public ::testing::TestWithParam<SettingCase> {};
@@ -212,6 +213,7 @@ struct KeyCase {
     CounterConfiguration configuration;
     const char* key;
     const char* bestKey;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CounterKeys : public ::testing::TestWithParam<KeyCase> {};

@@ -3,7 +3,7 @@
 #include "Brantel/Preferences/PlayerPrefsIntegration/PlayerPrefsHandler.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Assets/ScriptableObject.h"
-#include "Engine/Reflection/ObjectFields.h"
+#include "Engine/Assets/Resources.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "support/EngineTest.h"
 
@@ -244,13 +244,9 @@ TEST_F(VariablesTest, DesignerVariablesComeFromAFileAndLoadFromTheStore)
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Current();
     registry.Class<VariablesHolder, Engine::ScriptableObject>("Tests.VariablesHolder")
         .Field("Variables", &VariablesHolder::Variables);
-    const std::string path = Testing::FixturePath("items/LevelVariables.asset.json");
-    const Engine::Json document = Engine::Json::parse(Testing::ReadFile(path));
-    std::unique_ptr<Engine::Object> object = registry.Create(document.at("type").get<std::string>());
-    auto* holder = dynamic_cast<VariablesHolder*>(object.get());
-    ASSERT_NE(holder, nullptr);
-    Engine::ReadContext ctx(path, registry);
-    Engine::ObjectFields::Read(*holder, *registry.Find<VariablesHolder>(), document.at("fields"), ctx);
+    Engine::Resources::SetRoots({Testing::FixturePath("items")});
+    auto* holder = Engine::Resources::Load<VariablesHolder>("LevelVariables");
+    ASSERT_NE(holder, nullptr) << log().Dump();
     EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
 
     Variables& v = holder->Variables;
