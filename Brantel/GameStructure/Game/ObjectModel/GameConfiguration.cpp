@@ -52,9 +52,9 @@ GameConfiguration* CreateDefault()
     if (Engine::Runtime* runtime = Engine::Runtime::Current())
         return static_cast<GameConfiguration*>(runtime->AdoptObject(std::move(created)));
     // Without a runtime there is nothing to tie its lifetime to; it then lives for the process.
-    static std::unique_ptr<GameConfiguration>* const detached = new std::unique_ptr<GameConfiguration>();
-    *detached = std::move(created);
-    return detached->get();
+    static auto* const detached = new std::vector<std::unique_ptr<GameConfiguration>>();
+    detached->push_back(std::move(created));
+    return detached->back().get();
 }
 
 } // namespace
