@@ -2,6 +2,7 @@
 
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 
+#include "Brantel/Preferences/PlayerPrefsIntegration/PlayerPrefsHandler.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "support/EngineTest.h"
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -19,6 +21,7 @@ using Brantel::GameStructure::Game::ObjectModel::GameConfiguration;
 using Brantel::GameStructure::GameItems::ObjectModel::Counter;
 using Brantel::GameStructure::GameItems::ObjectModel::ICounterChangedCallback;
 using Brantel::Preferences::PreferencesFactory;
+using Brantel::Preferences::PlayerPrefsIntegration::PlayerPrefsHandler;
 using CounterTypeEnum = CounterConfiguration::CounterTypeEnum;
 using SaveType = CounterConfiguration::SaveType;
 using OwnerType = ICounterChangedCallback::CounterOwnerType;
@@ -404,6 +407,40 @@ TEST_F(CounterStore, PushToSavedTakesTheCurrentAmountsAfterAnOutOfRangeLoad)
     lives.UpdatePlayerPrefs();
     EXPECT_EQ(lives.IntAmountSaved(), 0);
     EXPECT_EQ(PreferencesFactory::GetInt("P0.Lives", -1), 0);
+}
+
+// Records the typed store calls a counter makes, with the secure-storage choice it passed.
+class RecordingPreferences : public PlayerPrefsHandler {
+public:
+    std::vector<std::string>* calls = nullptr;
+    void Record(const char* op, const std::string& key, std::optional<bool> secure)
+    {
+        calls->push_back(fmt::format("{} {}{}", op, key, secure ? " with a secure choice" : ""));
+    }
+    int32_t GetInt(const std::string& k, int32_t d, std::optional<bool> s) override { return Record("GetInt", k, s), d; }
+    float GetFloat(const std::string& k, float d, std::optional<bool> s) override { return Record("GetFloat", k, s), d; }
+    void SetInt(const std::string& k, int32_t, std::optional<bool> s) override { Record("SetInt", k, s); }
+    void SetFloat(const std::string& k, float, std::optional<bool> s) override { Record("SetFloat", k, s); }
+};
+
+TEST_F(CounterStore, ReadsAndWritesOnlyItsOwnKeysWithoutASecureChoice)
+{
+    std::vector<std::string> calls;
+    auto preferences = std::make_unique<RecordingPreferences>();
+    preferences->calls = &calls;
+    PreferencesFactory::SetInstance(std::move(preferences));
+    PreferencesFactory::SetUseSecurePrefs(true);
+
+    RecordingOwner level(OwnerType::Level);
+    Counter score(IntCounter("Score"), "P0.L2.", 1, &level);
+    Counter progress(FloatCounter("Progress", 0, 1, 0), "P0.L2.", 2, &level);
+    score.LoadFromPrefs();
+    progress.LoadFromPrefs();
+    score.UpdatePlayerPrefs();
+    progress.UpdatePlayerPrefs();
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"GetInt P0.L2.HS", "GetFloat P0.L2.ProgressBest", "SetInt P0.L2.HS",
+                                               "SetFloat P0.L2.ProgressBest"}));
 }
 
 } // namespace
