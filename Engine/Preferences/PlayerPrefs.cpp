@@ -9,24 +9,35 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Engine {
 namespace {
 
+// Not noexcept on purpose: the standard library then keeps each node's hash, so a lookup
+// neither rehashes neighbouring keys nor compares keys that merely share a bucket.
 struct KeyHash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
+
+struct Entry {
+    PrefValue value;
+    // False once deleted: the entry stays until the next Save so that Save can delete the key
+    // from the file.
+    bool present = true;
+    bool pending = false;
+};
+using Values = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+using Node = Values::value_type;
 
 struct Store {
     bool opened = false;
     PrefsDatabase database;
-    std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values;
-    // Keys written or deleted since the last successful Save; whether a key is to be written or
-    // deleted is read from `values` at Save time.
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> pending;
+    Values values;
+    // Entries written or deleted since the last successful Save. Nodes of the map stay where they
+    // are when it grows, and none is erased before it has been saved or DeleteAll drops them all.
+    std::vector<Node*> pending;
     bool clearPending = false;
     std::vector<PrefsDatabase::Change> changes;
 
@@ -37,6 +48,14 @@ struct Store {
         pending.clear();
         clearPending = false;
         opened = false;
+    }
+
+    void MarkPending(Node& node)
+    {
+        if (!node.second.pending) {
+            node.second.pending = true;
+            pending.push_back(&node);
+        }
     }
 };
 
@@ -57,7 +76,7 @@ Store& Opened()
         s.database.Open(Application::persistentDataPath(), rows);
         s.values.reserve(rows.size());
         for (auto& [key, value] : rows)
-            s.values.insert_or_assign(std::move(key), std::move(value));
+            s.values.insert_or_assign(std::move(key), Entry{std::move(value)});
     }
     return s;
 }
@@ -65,12 +84,14 @@ Store& Opened()
 void Write(std::string_view key, PrefValue value)
 {
     Store& s = Opened();
-    if (auto it = s.values.find(key); it != s.values.end())
-        it->second = std::move(value);
-    else
-        s.values.emplace(std::string(key), std::move(value));
-    if (!s.pending.contains(key))
-        s.pending.emplace(key);
+    auto it = s.values.find(key);
+    if (it == s.values.end())
+        it = s.values.emplace(std::string(key), Entry{std::move(value)}).first;
+    else {
+        it->second.value = std::move(value);
+        it->second.present = true;
+    }
+    s.MarkPending(*it);
 }
 
 template <class T>
@@ -78,7 +99,7 @@ const T* Read(std::string_view key)
 {
     Store& s = Opened();
     const auto it = s.values.find(key);
-    return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
+    return it == s.values.end() || !it->second.present ? nullptr : std::get_if<T>(&it->second.value);
 }
 
 } // namespace
@@ -105,17 +126,22 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return v ? *v : std::string(defaultValue);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Opened().values.contains(key); }
+bool PlayerPrefs::HasKey(std::string_view key)
+{
+    Store& s = Opened();
+    const auto it = s.values.find(key);
+    return it != s.values.end() && it->second.present;
+}
 
 void PlayerPrefs::DeleteKey(std::string_view key)
 {
     Store& s = Opened();
     const auto it = s.values.find(key);
-    if (it == s.values.end())
+    if (it == s.values.end() || !it->second.present)
         return;
-    s.values.erase(it);
-    if (!s.pending.contains(key))
-        s.pending.emplace(key);
+    it->second.present = false;
+    it->second.value = 0;
+    s.MarkPending(*it);
 }
 
 void PlayerPrefs::DeleteAll()
@@ -140,11 +166,10 @@ bool PlayerPrefs::Save()
 
     s.changes.clear();
     s.changes.reserve(s.pending.size());
-    for (const std::string& key : s.pending) {
-        const auto it = s.values.find(key);
-        s.changes.push_back({&key, it == s.values.end() ? nullptr : &it->second});
-    }
-    // Key order turns the inserts into near-appends on the table's tree.
+    for (Node* node : s.pending)
+        s.changes.push_back({&node->first, node->second.present ? &node->second.value : nullptr});
+    // In key order the writes land next to each other in the table's tree, several times faster
+    // than in hash order.
     std::sort(s.changes.begin(), s.changes.end(), [](const auto& a, const auto& b) { return *a.key < *b.key; });
 
     std::string error;
@@ -152,6 +177,11 @@ bool PlayerPrefs::Save()
         Log::Error(fmt::format("PlayerPrefs: Save to '{}' failed ({}); {} changes stay pending for the next Save",
                                s.database.path(), error, count));
         return false;
+    }
+    for (Node* node : s.pending) {
+        node->second.pending = false;
+        if (!node->second.present)
+            s.values.erase(s.values.find(node->first));
     }
     s.pending.clear();
     s.clearPending = false;

@@ -7,10 +7,13 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -23,16 +26,43 @@ constexpr int32_t kApplicationId = 0x50524546;
 
 enum Kind : int32_t { kInt = 0, kFloat = 1, kString = 2 };
 
-// WAL: a commit is one append to the log, readers in other processes never see half of it, and a
-// killed writer's partial frames fail their checksums and are ignored on the next open.
-// synchronous=FULL: the log is flushed at every commit, so a commit that returned survives power
-// loss too (as far as the disk honours flushes), not only a crash of the process.
+// Keys and strings are blobs: any bytes, compared exactly. Floats are stored as their bit pattern.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
 // Another process holding the write lock commits in milliseconds; waiting this long only
 // matters when it hangs, and then failing the Save (kept pending) is the right answer.
 constexpr int kBusyTimeoutMs = 5000;
+
+// Rows per multi-row insert: one statement step per batch instead of per row makes a large Save
+// about a third cheaper.
+constexpr size_t kBatchRows = 64;
+
+std::string UpsertSql(size_t rows)
+{
+    std::string sql = "INSERT INTO prefs(key, kind, value) VALUES";
+    for (size_t i = 0; i < rows; ++i)
+        sql += i == 0 ? "(?,?,?)" : ",(?,?,?)";
+    sql += " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    return sql;
+}
+
+void BindValue(sqlite3_stmt* stmt, int first, const std::string& key, const PrefValue& value)
+{
+    sqlite3_bind_blob(stmt, first, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const auto* i32 = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(stmt, first + 1, kInt);
+        sqlite3_bind_int(stmt, first + 2, *i32);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        // The bit pattern, not a double: NaN payloads and negative zero come back unchanged.
+        sqlite3_bind_int(stmt, first + 1, kFloat);
+        sqlite3_bind_int64(stmt, first + 2, std::bit_cast<uint32_t>(*f));
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_int(stmt, first + 1, kString);
+        sqlite3_bind_blob(stmt, first + 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+}
 
 bool IsNotAStore(int rc)
 {
@@ -48,7 +78,7 @@ std::string ErrorText(sqlite3* db, int rc)
 }
 
 // Runs a statement that returns at most one row; `text` receives its first column.
-int RunOne(sqlite3* db, const char* sql, std::string* text = nullptr, int64_t* number = nullptr)
+int RunOne(sqlite3* db, const char* sql, std::string* text = nullptr)
 {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
@@ -60,8 +90,6 @@ int RunOne(sqlite3* db, const char* sql, std::string* text = nullptr, int64_t* n
             const unsigned char* t = sqlite3_column_text(stmt, 0);
             *text = t ? reinterpret_cast<const char*>(t) : "";
         }
-        if (number)
-            *number = sqlite3_column_int64(stmt, 0);
         rc = SQLITE_DONE;
     }
     sqlite3_finalize(stmt);
@@ -101,7 +129,7 @@ PrefsDatabase::~PrefsDatabase() { Close(); }
 
 void PrefsDatabase::Finalize()
 {
-    for (sqlite3_stmt** s : {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_delete, &m_clear}) {
+    for (sqlite3_stmt** s : {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_upsertBatch, &m_delete, &m_clear}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
@@ -146,10 +174,15 @@ bool PrefsDatabase::Open(const std::string& folder, Rows& rows)
             continue;
         }
         Close();
-        if (outcome != Outcome::ReadOnly)
+        if (outcome != Outcome::ReadOnly) {
             rows.clear();
+            // What the player saved is still worth showing when the folder or file is read-only.
+            if (outcome == Outcome::Unavailable && !LoadImmutable(rows))
+                rows.clear();
+        }
         m_unavailable = fmt::format("'{}' cannot be opened for writing ({})", m_path, reason);
-        Log::Error(fmt::format("PlayerPrefs: {}; preferences are kept in memory for this session only", m_unavailable));
+        Log::Error(fmt::format("PlayerPrefs: {}; {} preferences are kept in memory for this session only",
+                               m_unavailable, rows.empty() ? "new" : "its values are loaded, but changed"));
         return false;
     }
 }
@@ -163,7 +196,7 @@ PrefsDatabase::Outcome PrefsDatabase::TryOpen(Rows& rows, std::string& reason)
         return Outcome::NotAStore;
     }
 
-    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         reason = ErrorText(m_db, rc);
         return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
@@ -171,40 +204,15 @@ PrefsDatabase::Outcome PrefsDatabase::TryOpen(Rows& rows, std::string& reason)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 
-    // Reading the header first tells a foreign or damaged file apart before anything is written.
-    int64_t applicationId = 0;
-    int64_t tableCount = 0;
-    rc = RunOne(m_db, "PRAGMA application_id", nullptr, &applicationId);
-    if (rc == SQLITE_OK)
-        rc = RunOne(m_db, "SELECT count(*) FROM sqlite_schema", nullptr, &tableCount);
-    if (rc != SQLITE_OK) {
-        reason = ErrorText(m_db, rc);
-        return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
-    }
-    if (applicationId != kApplicationId && tableCount > 0) {
-        reason = "it is a database of some other program";
-        return Outcome::NotAStore;
-    }
-
-    const bool readOnly = sqlite3_db_readonly(m_db, "main") == 1;
-    if (!readOnly) {
-        std::string mode;
-        rc = RunOne(m_db, "PRAGMA journal_mode=WAL", &mode);
-        if (rc == SQLITE_OK && mode != "wal") {
-            reason = fmt::format("the journal cannot be switched to write-ahead logging (mode '{}')", mode);
-            return Outcome::Unavailable;
-        }
-        if (rc == SQLITE_OK)
-            rc = RunOne(m_db, "PRAGMA synchronous=FULL");
-        if (rc == SQLITE_OK && applicationId != kApplicationId)
-            rc = RunOne(m_db, fmt::format("PRAGMA application_id={}", kApplicationId).c_str());
-        if (rc == SQLITE_OK)
-            rc = RunOne(m_db, kSchema);
-        if (rc != SQLITE_OK) {
-            reason = ErrorText(m_db, rc);
-            return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
-        }
-    }
+    // Switching the journal and creating the table take locks for which SQLite does not always
+    // wait (two processes creating the store at once); those steps are retried until the timeout.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    bool readOnly = false;
+    Outcome configured;
+    while ((configured = Configure(readOnly, reason)) == Outcome::Busy && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (configured != Outcome::Ok)
+        return configured == Outcome::Busy ? Outcome::Unavailable : configured;
 
     const Outcome read = ReadRows(rows, reason);
     if (read != Outcome::Ok)
@@ -216,6 +224,87 @@ PrefsDatabase::Outcome PrefsDatabase::TryOpen(Rows& rows, std::string& reason)
     if (!Prepare(reason))
         return Outcome::Unavailable;
     return Outcome::Ok;
+}
+
+bool PrefsDatabase::LoadImmutable(Rows& rows)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(m_path, ec))
+        return false;
+    // As a URI, so that read-only file systems and folders (no room for the shared-memory index)
+    // can still be read; any character beyond the plain ones is percent-encoded.
+    std::string uri = "file:";
+    for (const unsigned char c : m_path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    uri += "?immutable=1";
+    const int rc = sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string reason;
+    const bool loaded = rc == SQLITE_OK && ReadRows(rows, reason) == Outcome::Ok;
+    Close();
+    return loaded;
+}
+
+PrefsDatabase::Outcome PrefsDatabase::Configure(bool& readOnly, std::string& reason)
+{
+    auto failed = [&](int rc) {
+        reason = ErrorText(m_db, rc);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            return Outcome::Busy;
+        return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
+    };
+    // Reading the header first tells a foreign or damaged file apart before anything is written.
+    // Both facts come from one read, since another process may be creating the store meanwhile.
+    sqlite3_stmt* header = nullptr;
+    int rc = sqlite3_prepare_v2(m_db,
+                                "SELECT (SELECT application_id FROM pragma_application_id()), "
+                                "(SELECT count(*) FROM sqlite_schema)",
+                                -1, &header, nullptr);
+    int64_t applicationId = 0;
+    int64_t tableCount = 0;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(header)) == SQLITE_ROW) {
+        applicationId = sqlite3_column_int64(header, 0);
+        tableCount = sqlite3_column_int64(header, 1);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(header);
+    if (rc != SQLITE_OK)
+        return failed(rc);
+    if (applicationId != kApplicationId && tableCount > 0) {
+        reason = "it is a database of some other program";
+        return Outcome::NotAStore;
+    }
+
+    readOnly = sqlite3_db_readonly(m_db, "main") == 1;
+    if (readOnly)
+        return Outcome::Ok;
+    // WAL: a commit is one append to the log, readers in other processes never see half of it, and a
+    // killed writer's partial frames fail their checksums and are ignored on the next open.
+    // synchronous=FULL: the log is flushed at every commit, so a commit that returned survives power
+    // loss too (as far as the disk honours flushes), not only a crash of the process.
+    std::string mode;
+    rc = RunOne(m_db, "PRAGMA journal_mode", &mode);
+    if (rc == SQLITE_OK && mode != "wal") {
+        rc = RunOne(m_db, "PRAGMA journal_mode=WAL", &mode);
+        if (rc == SQLITE_OK && mode != "wal") {
+            reason = fmt::format("the journal cannot be switched to write-ahead logging (mode '{}')", mode);
+            return Outcome::Unavailable;
+        }
+    }
+    if (rc == SQLITE_OK)
+        rc = RunOne(m_db, "PRAGMA synchronous=FULL");
+    if (rc == SQLITE_OK && (applicationId != kApplicationId || tableCount == 0)) {
+        // The mark and the table appear together, so nobody sees a marked file without the table.
+        const std::string create =
+            fmt::format("BEGIN IMMEDIATE; PRAGMA application_id={}; {}; COMMIT", kApplicationId, kSchema);
+        rc = sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return rc == SQLITE_OK ? Outcome::Ok : failed(rc);
 }
 
 PrefsDatabase::Outcome PrefsDatabase::ReadRows(Rows& rows, std::string& reason)
@@ -259,17 +348,17 @@ PrefsDatabase::Outcome PrefsDatabase::ReadRows(Rows& rows, std::string& reason)
 
 bool PrefsDatabase::Prepare(std::string& reason)
 {
-    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+    const std::pair<sqlite3_stmt**, std::string> statements[] = {
         {&m_begin, "BEGIN IMMEDIATE"},
         {&m_commit, "COMMIT"},
         {&m_rollback, "ROLLBACK"},
-        {&m_upsert, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&m_upsert, UpsertSql(1)},
+        {&m_upsertBatch, UpsertSql(kBatchRows)},
         {&m_delete, "DELETE FROM prefs WHERE key = ?1"},
         {&m_clear, "DELETE FROM prefs"},
     };
     for (const auto& [slot, sql] : statements) {
-        const int rc = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+        const int rc = sqlite3_prepare_v3(m_db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
         if (rc != SQLITE_OK) {
             reason = ErrorText(m_db, rc);
             return false;
@@ -319,25 +408,27 @@ bool PrefsDatabase::Commit(bool clearFirst, const std::vector<Change>& changes, 
     int rc = run(m_begin);
     if (rc == SQLITE_OK && clearFirst)
         rc = run(m_clear);
-    for (size_t i = 0; rc == SQLITE_OK && i < changes.size(); ++i) {
-        const Change& change = changes[i];
-        sqlite3_stmt* stmt = change.value ? m_upsert : m_delete;
-        sqlite3_bind_blob(stmt, 1, change.key->data(), static_cast<int>(change.key->size()), SQLITE_STATIC);
-        if (change.value) {
-            if (const auto* i32 = std::get_if<int32_t>(change.value)) {
-                sqlite3_bind_int(stmt, 2, kInt);
-                sqlite3_bind_int(stmt, 3, *i32);
-            } else if (const auto* f = std::get_if<float>(change.value)) {
-                // The bit pattern, not a double: NaN payloads and negative zero come back unchanged.
-                sqlite3_bind_int(stmt, 2, kFloat);
-                sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
-            } else {
-                const std::string& s = std::get<std::string>(*change.value);
-                sqlite3_bind_int(stmt, 2, kString);
-                sqlite3_bind_blob(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-            }
+    // Deletes one by one (they are few), then the writes in batches, in the caller's order.
+    std::vector<const Change*> writes;
+    for (const Change& change : changes) {
+        if (rc != SQLITE_OK)
+            break;
+        if (!change.value) {
+            sqlite3_bind_blob(m_delete, 1, change.key->data(), static_cast<int>(change.key->size()), SQLITE_STATIC);
+            rc = run(m_delete);
+        } else {
+            writes.push_back(&change);
         }
-        rc = run(stmt);
+    }
+    size_t i = 0;
+    for (; rc == SQLITE_OK && i + kBatchRows <= writes.size(); i += kBatchRows) {
+        for (size_t row = 0; row < kBatchRows; ++row)
+            BindValue(m_upsertBatch, static_cast<int>(row * 3 + 1), *writes[i + row]->key, *writes[i + row]->value);
+        rc = run(m_upsertBatch);
+    }
+    for (; rc == SQLITE_OK && i < writes.size(); ++i) {
+        BindValue(m_upsert, 1, *writes[i]->key, *writes[i]->value);
+        rc = run(m_upsert);
     }
     if (rc == SQLITE_OK)
         rc = run(m_commit);

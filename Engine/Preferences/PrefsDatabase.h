@@ -50,8 +50,11 @@ public:
     bool Commit(bool clearFirst, const std::vector<Change>& changes, std::string& error);
 
 private:
-    enum class Outcome { Ok, NotAStore, Unavailable, ReadOnly };
+    enum class Outcome { Ok, NotAStore, Unavailable, ReadOnly, Busy };
     Outcome TryOpen(Rows& rows, std::string& reason);
+    Outcome Configure(bool& readOnly, std::string& reason);
+    /// Reads the rows of a file that cannot be written, without touching it or its companions.
+    bool LoadImmutable(Rows& rows);
     Outcome ReadRows(Rows& rows, std::string& reason);
     bool Prepare(std::string& reason);
     bool MoveAside(const std::string& reason);
@@ -64,6 +67,7 @@ private:
     sqlite3_stmt* m_commit = nullptr;
     sqlite3_stmt* m_rollback = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
+    sqlite3_stmt* m_upsertBatch = nullptr;
     sqlite3_stmt* m_delete = nullptr;
     sqlite3_stmt* m_clear = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <bit>
@@ -111,10 +112,10 @@ TEST_F(PlayerPrefsTest, FloatsKeepTheirBitPattern)
         std::bit_cast<float>(0xffbfffffu), // negative NaN, all payload bits
     };
     for (size_t i = 0; i < std::size(cases); ++i)
-        PlayerPrefs::SetFloat("f" + std::to_string(i), cases[i]);
+        PlayerPrefs::SetFloat(fmt::format("f{}", i), cases[i]);
     SaveAndRestart();
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("f" + std::to_string(i), 42.0f)),
+        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat(fmt::format("f{}", i), 42.0f)),
                   std::bit_cast<uint32_t>(cases[i]))
             << "case " << i;
 }
@@ -215,7 +216,7 @@ TEST_F(PlayerPrefsTest, AnUnreadableRowIsLoggedAndSkipped)
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
     ASSERT_EQ(log().Count(LogType::Error), 1) << log().Dump();
-    EXPECT_EQ(log().CountContaining(LogType::Error, "'" + path + "'"), 1);
+    EXPECT_EQ(log().CountContaining(LogType::Error, fmt::format("'{}'", path)), 1);
     EXPECT_EQ(log().CountContaining(LogType::Error, "key 'bad'"), 1);
     EXPECT_TRUE(PlayerPrefs::persistent());
 }

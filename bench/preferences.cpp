@@ -1,0 +1,281 @@
+// The preferences store: committing and loading many keys, reading one, and the cost of a one-key
+// Save beside a bare SQLite transaction with the same settings and beside the disk's own flush.
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Preferences/PlayerPrefs.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using Engine::PlayerPrefs;
+
+namespace {
+
+constexpr int kKeys = 10000;
+
+class Folder {
+public:
+    Folder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "colourtoy-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        m_path = pattern;
+    }
+    ~Folder() { std::filesystem::remove_all(m_path); }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// A runtime over its own data folder; Restart is a new process as far as the store can tell.
+class Session {
+public:
+    Session() { Restart(); }
+    ~Session() { m_runtime.reset(); }
+    void Restart()
+    {
+        m_runtime.reset();
+        m_runtime = std::make_unique<Engine::Runtime>();
+        Engine::Application::SetPersistentDataPath(m_folder.path());
+    }
+    const std::string& folder() const { return m_folder.path(); }
+
+private:
+    Folder m_folder;
+    std::unique_ptr<Engine::Runtime> m_runtime;
+};
+
+std::vector<std::string> Keys()
+{
+    std::vector<std::string> keys;
+    keys.reserve(kKeys);
+    for (int i = 0; i < kKeys; ++i)
+        keys.push_back("P0.L" + std::to_string(i) + ".HighScore");
+    return keys;
+}
+
+// Ints, floats and short strings in the proportions a game's store has them.
+void FillMixed(const std::vector<std::string>& keys, int round)
+{
+    for (int i = 0; i < kKeys; ++i) {
+        switch (i % 4) {
+        case 0:
+        case 1: PlayerPrefs::SetInt(keys[i], i + round); break;
+        case 2: PlayerPrefs::SetFloat(keys[i], static_cast<float>(i + round) * 0.5f); break;
+        default: PlayerPrefs::SetString(keys[i], "value " + std::to_string(i + round)); break;
+        }
+    }
+}
+
+void BM_SaveOf10000ChangedKeys(benchmark::State& state)
+{
+    Session session;
+    const std::vector<std::string> keys = Keys();
+    FillMixed(keys, 0);
+    PlayerPrefs::Save();
+    int round = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillMixed(keys, round++);
+        state.ResumeTiming();
+        if (!PlayerPrefs::Save())
+            state.SkipWithError("Save failed");
+    }
+}
+BENCHMARK(BM_SaveOf10000ChangedKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenAndLoadOf10000Keys(benchmark::State& state)
+{
+    Session session;
+    FillMixed(Keys(), 0);
+    PlayerPrefs::Save();
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Restart();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(PlayerPrefs::HasKey("P0.L5000.HighScore"));
+    }
+    if (!PlayerPrefs::HasKey("P0.L9999.HighScore"))
+        state.SkipWithError("the store did not load");
+}
+BENCHMARK(BM_OpenAndLoadOf10000Keys)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+template <int Which>
+void BM_GetOfAPresentKey(benchmark::State& state)
+{
+    Session session;
+    const std::vector<std::string> keys = Keys();
+    FillMixed(keys, 0);
+    const std::string& key = keys[5000 + Which];
+    for (auto _ : state) {
+        if constexpr (Which == 0)
+            benchmark::DoNotOptimize(PlayerPrefs::GetInt(key, -1));
+        else if constexpr (Which == 2)
+            benchmark::DoNotOptimize(PlayerPrefs::GetFloat(key, -1));
+        else
+            benchmark::DoNotOptimize(PlayerPrefs::GetString(key, ""));
+    }
+}
+BENCHMARK(BM_GetOfAPresentKey<0>)->Name("BM_GetIntOfAPresentKey");
+BENCHMARK(BM_GetOfAPresentKey<2>)->Name("BM_GetFloatOfAPresentKey");
+BENCHMARK(BM_GetOfAPresentKey<3>)->Name("BM_GetStringOfAPresentKey");
+
+void BM_SetIntAndSaveOfOneKey(benchmark::State& state)
+{
+    Session session;
+    FillMixed(Keys(), 0);
+    PlayerPrefs::Save();
+    int32_t value = 0;
+    for (auto _ : state) {
+        PlayerPrefs::SetInt("TimesGamePlayed", ++value);
+        if (!PlayerPrefs::Save())
+            state.SkipWithError("Save failed");
+    }
+}
+BENCHMARK(BM_SetIntAndSaveOfOneKey)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The least any store on this database can do per commit: prepared upserts in one transaction,
+// same journal, same flushing, same table, same number of rows.
+class BareDatabase {
+public:
+    explicit BareDatabase(const std::string& path)
+    {
+        Check(sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                              nullptr));
+        Check(sqlite3_exec(m_db,
+                           "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                           "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                           nullptr, nullptr, nullptr));
+        Check(sqlite3_prepare_v2(m_db, "BEGIN IMMEDIATE", -1, &m_begin, nullptr));
+        Check(sqlite3_prepare_v2(m_db, "COMMIT", -1, &m_commit, nullptr));
+        Check(sqlite3_prepare_v2(m_db,
+                                 "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                                 -1, &m_upsert, nullptr));
+    }
+    ~BareDatabase()
+    {
+        sqlite3_finalize(m_begin);
+        sqlite3_finalize(m_upsert);
+        sqlite3_finalize(m_commit);
+        sqlite3_close(m_db);
+    }
+    BareDatabase(const BareDatabase&) = delete;
+    BareDatabase& operator=(const BareDatabase&) = delete;
+
+    void Begin() { Step(m_begin); }
+    void Upsert(const std::string& key, int32_t value)
+    {
+        sqlite3_bind_blob(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(m_upsert, 2, 0);
+        sqlite3_bind_int(m_upsert, 3, value);
+        Step(m_upsert);
+    }
+    void Commit() { Step(m_commit); }
+
+private:
+    void Check(int rc) const
+    {
+        if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+    void Step(sqlite3_stmt* s)
+    {
+        Check(sqlite3_step(s));
+        sqlite3_reset(s);
+    }
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_begin = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+    sqlite3_stmt* m_commit = nullptr;
+};
+
+void BM_BareOneRowSqliteTransaction(benchmark::State& state)
+{
+    Folder folder;
+    BareDatabase db(folder.path() + "/bare.sqlite3");
+    const std::vector<std::string> keys = Keys();
+    db.Begin();
+    for (int i = 0; i < kKeys; ++i)
+        db.Upsert(keys[i], i);
+    db.Commit();
+
+    const std::string key = "TimesGamePlayed";
+    int32_t value = 0;
+    for (auto _ : state) {
+        db.Begin();
+        db.Upsert(key, ++value);
+        db.Commit();
+    }
+}
+BENCHMARK(BM_BareOneRowSqliteTransaction)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same for 10,000 changed rows: how much of a large Save is the database's own work.
+void BM_Bare10000RowSqliteTransaction(benchmark::State& state)
+{
+    Folder folder;
+    BareDatabase db(folder.path() + "/bare.sqlite3");
+    const std::vector<std::string> keys = Keys();
+    int32_t round = 0;
+    for (auto _ : state) {
+        ++round;
+        db.Begin();
+        for (int i = 0; i < kKeys; ++i)
+            db.Upsert(keys[i], i + round);
+        db.Commit();
+    }
+}
+BENCHMARK(BM_Bare10000RowSqliteTransaction)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the disk itself charges for making one page durable; no commit can be cheaper.
+template <bool DataOnly>
+void BM_DiskWriteAndFlush(benchmark::State& state)
+{
+    Folder folder;
+    const std::string path = folder.path() + "/flush.bin";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) {
+        state.SkipWithError("cannot create the file");
+        return;
+    }
+    std::vector<char> page(4096, 'x');
+    int64_t n = 0;
+    for (auto _ : state) {
+        page[0] = static_cast<char>(++n);
+        if (pwrite(fd, page.data(), page.size(), 0) != static_cast<ssize_t>(page.size()) ||
+            (DataOnly ? fdatasync(fd) : fsync(fd)) != 0)
+            state.SkipWithError("write or flush failed");
+    }
+    close(fd);
+}
+BENCHMARK(BM_DiskWriteAndFlush<false>)->Name("BM_Disk4KiBWriteAndFsync")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DiskWriteAndFlush<true>)->Name("BM_Disk4KiBWriteAndFdatasync")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Engine::Log::SetEchoToStderr(true);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
