@@ -47,7 +47,8 @@ public:
                 continue;
             }
             Component* to = nullptr;
-            if (from == original.transform() && std::type_index(typeid(*copy->transform())) == type->cppType()) {
+            const Transform& copyTransform = *copy->transform();
+            if (from == original.transform() && std::type_index(typeid(copyTransform)) == type->cppType()) {
                 to = copy->transform();
             } else {
                 std::unique_ptr<Object> made = type->Create();

@@ -7,6 +7,8 @@
 // gets its lifecycle calls as a batch, after all fields are set: Awake for all, then OnEnable.
 // The root's name gets "(Clone)" appended.
 
+#include "Engine/Assets/ScriptableObject.h"
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 
 #include <type_traits>
@@ -14,8 +16,6 @@
 namespace Engine {
 
 class GameObject;
-class Component;
-class ScriptableObject;
 class Transform;
 
 /// Copies `original` under `parent` (none: the active scene's roots). With worldPositionStays the

@@ -27,7 +27,11 @@ struct State {
     std::vector<Resources::Loader> loaders;
     std::unordered_map<std::string, Ref<Object>> cache; // "path|extension"
     std::unordered_map<uint32_t, std::pair<ObjectHandle, std::string>> paths; // by handle index
-    std::vector<std::string> loading;                                        // cycle guard
+    struct InProgress {
+        std::string key;
+        std::string path;
+    };
+    std::vector<InProgress> loading; // files being read, innermost last
 };
 
 State& S()
@@ -49,6 +53,17 @@ bool ReadWholeFile(const std::string& file, std::string& out)
 
 ReadContext MakeContext(const std::string& resourcePath) { return Resources::MakeReadContext(resourcePath); }
 
+// Caches the object of the file being read before its fields are, so references back to it
+// (directly or through other assets) resolve to it instead of recursing.
+void CacheEarly(Object& object)
+{
+    State& s = S();
+    if (s.loading.empty())
+        return;
+    s.cache[s.loading.back().key] = Ref<Object>(&object);
+    s.paths[object.handle().index] = {object.handle(), s.loading.back().path};
+}
+
 std::string LastSegment(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -65,7 +80,7 @@ Object* LoadPrefab(const std::string& file, const std::string& resourcePath)
     if (!doc)
         return nullptr;
     ReadContext ctx = MakeContext(resourcePath);
-    return SceneReader::ReadPrefab(*doc, rt->templateScene(), ctx);
+    return SceneReader::ReadPrefab(*doc, rt->templateScene(), ctx, &CacheEarly);
 }
 
 Object* LoadAsset(const std::string& file, const std::string& resourcePath)
@@ -78,12 +93,14 @@ Object* LoadAsset(const std::string& file, const std::string& resourcePath)
     if (!doc)
         return nullptr;
     ReadContext ctx = MakeContext(resourcePath);
-    std::unique_ptr<Object> asset = SceneReader::ReadAsset(*doc, ctx);
-    if (!asset)
-        return nullptr;
     std::string name = LastSegment(resourcePath);
     name.resize(name.size() - std::string_view(".asset.json").size());
-    asset->SetName(std::move(name));
+    std::unique_ptr<Object> asset = SceneReader::ReadAsset(*doc, ctx, [&name](Object& created) {
+        created.SetName(name);
+        CacheEarly(created);
+    });
+    if (!asset)
+        return nullptr;
     return rt->AdoptObject(std::move(asset));
 }
 
@@ -244,9 +261,9 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
             const std::string file = root + "/" + resourcePath;
             if (!fs::is_regular_file(file, ec))
                 continue;
-            if (std::find(s.loading.begin(), s.loading.end(), key) != s.loading.end())
+            if (std::any_of(s.loading.begin(), s.loading.end(), [&key](const State::InProgress& p) { return p.key == key; }))
                 return fail(fmt::format("'{}' refers to itself while it loads", resourcePath));
-            s.loading.push_back(key);
+            s.loading.push_back({key, *normal});
             Object* loaded = loader.load(file, resourcePath);
             s.loading.pop_back();
             if (!loaded)

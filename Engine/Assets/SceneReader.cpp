@@ -206,7 +206,8 @@ private:
             return {};
         }
         Object* component = nullptr;
-        if (type->IsA(m_transformType) && std::type_index(typeid(*owner.transform())) == type->cppType()) {
+        const Transform& current = *owner.transform();
+        if (type->IsA(m_transformType) && std::type_index(typeid(current)) == type->cppType()) {
             if (m_transformSeen.count(&owner)) {
                 m_ctx.Error("second transform on one object; skipped");
                 return {};
@@ -301,6 +302,10 @@ std::optional<Json> SceneReader::Parse(std::string_view text, const std::string&
 
 bool SceneReader::ReadScene(const Json& document, Scene& scene, ReadContext& ctx)
 {
+    if (!Runtime::Current()) {
+        ctx.Error("scenes can only be read while a Runtime runs");
+        return false;
+    }
     if (!document.is_object()) {
         ctx.Error(fmt::format("expected scene object {{\"objects\": [...]}}, got {}", JsonTypeName(document)));
         return false;
@@ -329,8 +334,13 @@ bool SceneReader::ReadScene(const Json& document, Scene& scene, ReadContext& ctx
     return true;
 }
 
-GameObject* SceneReader::ReadPrefab(const Json& document, Scene& holder, ReadContext& ctx)
+GameObject* SceneReader::ReadPrefab(const Json& document, Scene& holder, ReadContext& ctx,
+                                    const CreatedCallback& created)
 {
+    if (!Runtime::Current()) {
+        ctx.Error("templates can only be read while a Runtime runs");
+        return nullptr;
+    }
     if (!document.is_object()) {
         ctx.Error(fmt::format("expected template object {{\"root\": {{...}}}}, got {}", JsonTypeName(document)));
         return nullptr;
@@ -349,11 +359,13 @@ GameObject* SceneReader::ReadPrefab(const Json& document, Scene& holder, ReadCon
     BatchScope batch;
     TreeReader reader(ctx);
     Built built = reader.Create(*root, nullptr, &holder);
+    if (built.object && created)
+        created(*built.object);
     reader.SetFields(*root, built);
     return built.object;
 }
 
-std::unique_ptr<Object> SceneReader::ReadAsset(const Json& document, ReadContext& ctx)
+std::unique_ptr<Object> SceneReader::ReadAsset(const Json& document, ReadContext& ctx, const CreatedCallback& created)
 {
     if (!document.is_object()) {
         ctx.Error(fmt::format("expected asset object {{\"type\": ..., \"fields\": {{...}}}}, got {}",
@@ -381,6 +393,8 @@ std::unique_ptr<Object> SceneReader::ReadAsset(const Json& document, ReadContext
         return nullptr;
     }
     std::unique_ptr<Object> asset = type->Create();
+    if (created)
+        created(*asset);
     if (auto fields = document.find("fields"); fields != document.end()) {
         ReadContext::Scope scope(ctx, "fields");
         ObjectFields::Read(*asset, *type, *fields, ctx);

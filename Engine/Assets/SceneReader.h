@@ -36,6 +36,7 @@
 #include "Engine/Reflection/Json.h"
 #include "Engine/Reflection/ReadContext.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,12 +57,18 @@ public:
     /// Adds the scene document's objects as roots of `scene`. False when the document has no
     /// usable shape at all (logged); per-value problems are logged and skipped.
     static bool ReadScene(const Json& document, Scene& scene, ReadContext& ctx);
+    /// Called with the new object before its fields are read, so that references back to the
+    /// file being loaded (an asset that refers to itself through another) can find it.
+    using CreatedCallback = std::function<void(Object&)>;
+
     /// Builds a template document's root object at the root of `holder` (normally the runtime's
     /// template scene, where it gets no lifecycle calls). None when there is no usable root.
-    static GameObject* ReadPrefab(const Json& document, Scene& holder, ReadContext& ctx);
+    static GameObject* ReadPrefab(const Json& document, Scene& holder, ReadContext& ctx,
+                                  const CreatedCallback& created = {});
     /// Creates the configuration asset a document describes; none (logged) when its type is
     /// unknown or not a ScriptableObject.
-    static std::unique_ptr<Object> ReadAsset(const Json& document, ReadContext& ctx);
+    static std::unique_ptr<Object> ReadAsset(const Json& document, ReadContext& ctx,
+                                             const CreatedCallback& created = {});
 };
 
 } // namespace Engine

@@ -32,7 +32,10 @@ ScriptableObject* ScriptableObject::Adopt(std::unique_ptr<ScriptableObject> obje
         return nullptr;
     }
     if (!object->typeInfo())
-        object->SetTypeInfo(TypeRegistry::Current().Find(typeid(*object)));
+    {
+        const ScriptableObject& made = *object;
+        object->SetTypeInfo(TypeRegistry::Current().Find(typeid(made)));
+    }
     return static_cast<ScriptableObject*>(rt->AdoptObject(std::move(object)));
 }
 

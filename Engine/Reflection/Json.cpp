@@ -46,7 +46,7 @@ void AppendInline(std::string& out, const Json& value)
 {
     if (value.is_object()) {
         out += "{";
-        out += Json(value.begin().key()).dump();
+        out += Json(value.begin().key()).dump(-1, ' ', false, Json::error_handler_t::replace);
         out += ": ";
         out += value.begin().value().dump(-1, ' ', false, Json::error_handler_t::replace);
         out += "}";
@@ -75,7 +75,7 @@ void Append(std::string& out, const Json& value, int indent)
                 out += ",\n";
             first = false;
             out += innerPad;
-            out += Json(it.key()).dump();
+            out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
             out += ": ";
             Append(out, it.value(), indent + 1);
         }

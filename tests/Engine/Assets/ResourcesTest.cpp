@@ -68,6 +68,22 @@ TEST_F(ResourcesTest, PathsLeavingTheRootsAreRefused)
     EXPECT_EQ(Resources::Normalise("a..b/c"), std::optional<std::string>("a..b/c"));
 }
 
+TEST_F(ResourcesTest, AssetsThatReferToEachOtherLoadOnce)
+{
+    Config* ping = Resources::Load<Config>("Configs/Ping");
+    ASSERT_NE(ping, nullptr);
+    Config* pong = ping->_next.get();
+    ASSERT_NE(pong, nullptr);
+    EXPECT_EQ(pong->_title, "pong");
+    EXPECT_EQ(pong->_next.get(), ping);
+    EXPECT_EQ(Resources::Load<Config>("Configs/Pong"), pong);
+
+    GameObject* spawner = Resources::Load<GameObject>("Prefabs/Spawner");
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->GetComponent<Sample>()->_prefab.get(), spawner);
+    EXPECT_EQ(log().Count(LogType::Error), 0) << log().Dump();
+}
+
 TEST_F(ResourcesTest, LoadersCanBeAddedPerExtension)
 {
     std::vector<std::string> seen;
