@@ -1,6 +1,8 @@
 #include "Brantel/GameObjects/GameObjectHelper.h"
 
 #include "Engine/Core/LayerMask.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
 
 namespace Brantel::GameObjects {
 
@@ -28,8 +30,10 @@ Engine::GameObject* GameObjectHelper::GetParentNamedGameObject(Engine::GameObjec
 
 void GameObjectHelper::DisableGameObjectForRemoval(Engine::GameObject* gameObject)
 {
-    // Disabling a 2D collider and making a 2D body kinematic belong here too; they follow
-    // once the engine has 2D contact shapes.
+    if (auto* collider = gameObject->GetComponent<Engine::Collider2D>())
+        collider->SetEnabled(false);
+    if (auto* body = gameObject->GetComponent<Engine::Rigidbody2D>())
+        body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
     gameObject->transform()->SetPosition(Engine::Vector3(0, -20, 0));
 }
 

@@ -30,7 +30,8 @@ public:
     /// The first of the object, its parent, its parent's parent, ... named `name`, or none.
     static Engine::GameObject* GetParentNamedGameObject(Engine::GameObject* thisGameObject, std::string_view name);
 
-    /// Takes an object out of play before it is removed: moves it to (0, -20, 0) in the world.
+    /// Takes an object out of play before it is removed: disables its 2D collider, makes its
+    /// 2D body kinematic and moves it to (0, -20, 0) in the world.
     static void DisableGameObjectForRemoval(Engine::GameObject* gameObject);
 
     /// Sets the layer named `layerName` on the object and all its descendants; an unknown

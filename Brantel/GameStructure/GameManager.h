@@ -162,15 +162,24 @@ public:
     {
         T* found = nullptr;
         if (const std::optional<std::string> base = GetIdentifierBase())
-            found = Engine::Resources::Load<T>(*base + "/" + name);
+            found = TryLoad<T>(*base + "/" + name);
         if (!found && fallback)
-            found = Engine::Resources::Load<T>(name);
+            found = TryLoad<T>(name);
         if (!found && fallback)
-            found = Engine::Resources::Load<T>("Default/" + name);
+            found = TryLoad<T>("Default/" + name);
         return found;
     }
 
 private:
+    /// A resource of type T at `path`, or none; a miss is an expected answer here, not an error.
+    template <class T>
+    static T* TryLoad(const std::string& path)
+    {
+        std::string why;
+        return dynamic_cast<T*>(Engine::Resources::LoadObject(
+            path, typeid(T), [](Engine::Object* o) { return dynamic_cast<T*>(o) != nullptr; }, &why));
+    }
+
     // Seams for the game item set-up, kept in their place in the set-up order.
     /// Loads the game-wide variables under "GV." (game item set-up, step 6).
     void LoadGameWideVariables();

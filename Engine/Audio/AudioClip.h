@@ -18,6 +18,12 @@ public:
     static std::unique_ptr<AudioClip> Create(std::string name, int32_t lengthSamples, int32_t channels,
                                              int32_t frequency);
 
+    /// Decodes a WAV or OGG file; none (logged with `resourcePath`) when it cannot be read.
+    static std::unique_ptr<AudioClip> LoadFile(const std::string& file, const std::string& resourcePath);
+    /// Makes ".wav" and ".ogg" files loadable from the resources folder of the current runtime;
+    /// start-up calls it after Resources::Install. Idempotent.
+    static void InstallResourceLoaders();
+
     /// Length in seconds.
     float length() const { return frequency_ > 0 ? static_cast<float>(samples_) / static_cast<float>(frequency_) : 0; }
     /// Length in sample frames.

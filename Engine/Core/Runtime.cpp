@@ -63,6 +63,9 @@ Runtime::~Runtime()
     for (size_t i = 0; i < m_routines.size(); ++i)
         if (m_routines[i].live)
             FinishRoutine(static_cast<uint32_t>(i));
+    m_systems.clear();
+    while (!m_ownedSystems.empty()) // last adopted first: later systems may use earlier ones
+        m_ownedSystems.pop_back();
     if (g_current == this)
         g_current = nullptr;
 }
@@ -674,6 +677,14 @@ void Runtime::AddSystem(RuntimeSystem* system)
 }
 
 void Runtime::RemoveSystem(RuntimeSystem* system) { std::erase(m_systems, system); }
+
+RuntimeSystem* Runtime::AdoptSystem(std::unique_ptr<RuntimeSystem> system)
+{
+    RuntimeSystem* raw = system.get();
+    AddSystem(raw);
+    m_ownedSystems.push_back(std::move(system));
+    return raw;
+}
 
 // --- routines --------------------------------------------------------------------------
 

@@ -124,6 +124,8 @@ public:
     // Systems ---------------------------------------------------------------------------
     void AddSystem(RuntimeSystem* system);
     void RemoveSystem(RuntimeSystem* system);
+    /// Adds a system the runtime owns; it is destroyed after the scenes, with the runtime.
+    RuntimeSystem* AdoptSystem(std::unique_ptr<RuntimeSystem> system);
     template <class T>
     T* FindSystem() const
     {
@@ -223,6 +225,7 @@ private:
     size_t m_liveRoutines = 0;
 
     std::vector<RuntimeSystem*> m_systems;
+    std::vector<std::unique_ptr<RuntimeSystem>> m_ownedSystems;
     bool m_quitRequested = false;
     bool m_quitDelivered = false;
     bool m_paused = false;

@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "Engine/Assets/Resources.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Input/Scripted/ScriptedInput.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -119,6 +121,14 @@ void EngineTest::TearDown()
     m_runtime.reset();
     m_log.reset();
     m_dataDir.reset();
+}
+
+Engine::ScriptedInput& EngineTest::ScriptInput(const std::string& json)
+{
+    auto script = Engine::ScriptedInput::FromJson(json, "test input script");
+    Engine::ScriptedInput& ref = *script;
+    Engine::InputSystem::Install(std::move(script));
+    return ref;
 }
 
 void EngineTest::Step(int frames, float dt)

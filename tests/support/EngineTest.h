@@ -1,7 +1,7 @@
 #pragma once
 // The fixture every test builds on: a headless runtime with a temporary persistent data folder,
-// a fixed frame time, a fixed wall clock and a log capture. Scripted input plugs in through
-// the input subsystem's own fixture helpers.
+// a fixed frame time, a fixed wall clock and a log capture. ScriptInput() plugs in scripted
+// input.
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -15,6 +15,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class ScriptedInput;
+}
 
 namespace Testing {
 
@@ -79,6 +83,10 @@ protected:
 
     /// The fixed wall-clock start of every test: 2026-01-01 12:00:00 UTC.
     static Engine::WallClock::TimePoint ClockStart();
+
+    /// Installs scripted input from JSON text (see ScriptedInput for the format), replacing any
+    /// input back-end; its times count from now. Further events can be queued on the result.
+    Engine::ScriptedInput& ScriptInput(const std::string& json = "[]");
 
     /// Destroys and recreates the runtime, keeping the data folder: a process restart.
     void RestartRuntime();

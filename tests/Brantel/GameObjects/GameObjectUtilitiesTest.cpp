@@ -1,6 +1,8 @@
 #include "Brantel/GameObjects/GameObjectExtensions.h"
 #include "Brantel/GameObjects/GameObjectHelper.h"
 #include "Engine/Core/LayerMask.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -178,6 +180,13 @@ TEST_F(GameObjectUtilitiesTest, SafeSetActiveAndRemovalPlacement)
     EXPECT_TRUE(deep->activeInHierarchy());
 
     panel->transform()->SetPosition(Engine::Vector3(5, 5, 5));
+    auto* collider = button->AddComponent<Engine::BoxCollider2D>();
+    auto* body = button->AddComponent<Engine::Rigidbody2D>();
     GameObjectHelper::DisableGameObjectForRemoval(button);
     EXPECT_EQ(button->transform()->position(), Engine::Vector3(0, -20, 0));
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(body->bodyType(), Engine::RigidbodyType2D::Kinematic);
+
+    GameObjectHelper::DisableGameObjectForRemoval(deep); // nothing to disable: only moved
+    EXPECT_EQ(deep->transform()->position(), Engine::Vector3(0, -20, 0));
 }

@@ -313,6 +313,7 @@ TEST_F(GameManagerTest, LoadResourceTriesTheVariantThenThePlainNameThenDefault)
 
     gm->IdentifierBase.clear();
     EXPECT_EQ(text("Localisation"), "plain");
+    EXPECT_EQ(log().Count(LogType::Error), 0) << "trying a variant that is not there is no error: " << log().Dump();
 }
 
 TEST_F(GameManagerTest, SceneFileSetsTheDesignerSettingsBeforeSetUp)

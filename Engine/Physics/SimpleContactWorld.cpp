@@ -1,0 +1,345 @@
+#include "Engine/Physics/SimpleContactWorld.h"
+
+#include "Engine/Core/BehaviourDispatch.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/InstanceList.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/CircleCollider2D.h"
+#include "Engine/Physics/Collision.h"
+#include "Engine/Physics/Overlap.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Physics/SphereCollider.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Engine {
+namespace {
+
+constexpr int kNoBody = 3;
+
+uint64_t PairKey(const Component* a, const Component* b)
+{
+    uint32_t x = static_cast<uint32_t>(a->GetInstanceID()), y = static_cast<uint32_t>(b->GetInstanceID());
+    if (x > y)
+        std::swap(x, y);
+    return (static_cast<uint64_t>(x) << 32) | y;
+}
+
+OrientedRect RectOf(const BoxCollider2D* box)
+{
+    const float a = box->worldAngle();
+    return OrientedRect{box->worldCenter(), {Vector2(std::cos(a), std::sin(a)), Vector2(-std::sin(a), std::cos(a))}, box->worldHalfSize()};
+}
+
+// The objects that hear about a shape's contacts: its own, and its body's when that is elsewhere.
+template <class Body>
+std::array<GameObject*, 2> Receivers(Component* shape, Body* body)
+{
+    return {shape->gameObject(), body && body->gameObject() != shape->gameObject() ? body->gameObject() : nullptr};
+}
+
+Vector3 VelocityOf(Rigidbody* b) { return b ? b->velocity() : Vector3(0); }
+Vector2 VelocityOf(Rigidbody2D* b) { return b ? b->velocity() : Vector2(0); }
+
+} // namespace
+
+void SimpleContactWorld::Integrate(float step)
+{
+    const Vector3 g3 = Physics::gravity();
+    const Vector2 g2 = Physics2D::gravity();
+    for (Rigidbody* b : InstanceList<Rigidbody>::All())
+        if (b->gameObject()->activeInHierarchy())
+            b->Integrate(step, g3);
+    for (Rigidbody2D* b : InstanceList<Rigidbody2D>::All())
+        if (b->gameObject()->activeInHierarchy())
+            b->Integrate(step, g2);
+}
+
+void SimpleContactWorld::Collect3D()
+{
+    m_shapes3D.clear();
+    for (Collider* c : InstanceList<Collider>::All()) {
+        if (!c->isActiveAndEnabled())
+            continue;
+        Rigidbody* body = c->attachedRigidbody();
+        Shape s{c, body, c->bounds(), c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {}, {}, {}, 0};
+        if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+            s.kind = Kind::Box;
+            s.obb = box->worldBox();
+        } else if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
+            s.kind = Kind::Sphere;
+            s.centre = sphere->worldCenter();
+            s.radius = sphere->worldRadius();
+        }
+        m_shapes3D.push_back(s);
+    }
+}
+
+void SimpleContactWorld::Collect2D()
+{
+    m_shapes2D.clear();
+    for (Collider2D* c : InstanceList<Collider2D>::All()) {
+        if (!c->isActiveAndEnabled())
+            continue;
+        Rigidbody2D* body = c->attachedRigidbody();
+        if (body && !body->simulated())
+            continue;
+        Bounds box = c->bounds();
+        box.center.z = 0; // depth plays no part in 2D
+        Shape s{c, body, box, c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {}, {}, {}, 0};
+        if (auto* rect = dynamic_cast<BoxCollider2D*>(c)) {
+            s.kind = Kind::Rect;
+            s.rect = RectOf(rect);
+        } else if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
+            s.kind = Kind::Circle;
+            s.centre = Vector3(circle->worldCenter(), 0);
+            s.radius = circle->worldRadius();
+        }
+        m_shapes2D.push_back(s);
+    }
+}
+
+bool SimpleContactWorld::Touching(const Shape& a, const Shape& b, bool is2D)
+{
+    (void)is2D;
+    const Vector2 ca(a.centre), cb(b.centre);
+    switch (a.kind) {
+    case Kind::Sphere:
+        if (b.kind == Kind::Sphere)
+            return Overlap::SphereSphere(a.centre, a.radius, b.centre, b.radius);
+        if (b.kind == Kind::Box)
+            return Overlap::SphereBox(a.centre, a.radius, b.obb);
+        break;
+    case Kind::Box:
+        if (b.kind == Kind::Sphere)
+            return Overlap::SphereBox(b.centre, b.radius, a.obb);
+        if (b.kind == Kind::Box)
+            return Overlap::BoxBox(a.obb, b.obb);
+        break;
+    case Kind::Circle:
+        if (b.kind == Kind::Circle)
+            return Overlap::CircleCircle(ca, a.radius, cb, b.radius);
+        if (b.kind == Kind::Rect)
+            return Overlap::CircleRect(ca, a.radius, b.rect);
+        break;
+    case Kind::Rect:
+        if (b.kind == Kind::Circle)
+            return Overlap::CircleRect(cb, b.radius, a.rect);
+        if (b.kind == Kind::Rect)
+            return Overlap::RectRect(a.rect, b.rect);
+        break;
+    case Kind::Other:
+        break;
+    }
+    return true; // an unknown shape kind: its box is all we know
+}
+
+void SimpleContactWorld::Sweep(std::vector<Shape>& shapes, bool is2D)
+{
+    m_order.resize(shapes.size());
+    for (uint32_t i = 0; i < m_order.size(); ++i)
+        m_order[i] = i;
+    std::sort(m_order.begin(), m_order.end(), [&](uint32_t x, uint32_t y) { return shapes[x].box.min().x < shapes[y].box.min().x; });
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        const Shape& a = shapes[m_order[i]];
+        const float maxX = a.box.max().x;
+        for (size_t j = i + 1; j < m_order.size(); ++j) {
+            const Shape& b = shapes[m_order[j]];
+            if (b.box.min().x > maxX)
+                break;
+            if (!a.box.Intersects(b.box))
+                continue;
+            if (a.bodyKind == kNoBody && b.bodyKind == kNoBody)
+                continue;
+            if (a.body && a.body == b.body)
+                continue;
+            const bool trigger = a.trigger || b.trigger;
+            const bool anyMoving = a.bodyKind <= 1 || b.bodyKind <= 1;
+            const bool anyDynamic = a.bodyKind == 0 || b.bodyKind == 0;
+            if (!anyMoving || (!trigger && !anyDynamic))
+                continue;
+            if (!Touching(a, b, is2D))
+                continue;
+            // Creation order decides which side is "a", so the calls come in a stable order.
+            if (a.collider->GetInstanceID() < b.collider->GetInstanceID())
+                Note(a, b, trigger, is2D);
+            else
+                Note(b, a, trigger, is2D);
+        }
+    }
+}
+
+void SimpleContactWorld::Note(const Shape& a, const Shape& b, bool trigger, bool is2D)
+{
+    const uint64_t key = PairKey(a.collider, b.collider);
+    auto it = m_contacts.find(key);
+    if (it != m_contacts.end() && it->second.trigger != trigger) {
+        // The trigger flag changed mid-contact: the old kind of contact ends, the new one starts.
+        m_events.push_back({it->second.a, it->second.b, it->second.trigger, is2D, Phase::Exit});
+        m_contacts.erase(it);
+        it = m_contacts.end();
+    }
+    if (it == m_contacts.end()) {
+        m_contacts.emplace(key, Contact{Ref<Component>(a.collider), Ref<Component>(b.collider), trigger, is2D, m_step});
+        m_events.push_back({Ref<Component>(a.collider), Ref<Component>(b.collider), trigger, is2D, Phase::Enter});
+    } else {
+        it->second.seenStep = m_step;
+        m_events.push_back({it->second.a, it->second.b, trigger, is2D, Phase::Stay});
+    }
+}
+
+void SimpleContactWorld::Step(float step)
+{
+    if (m_dispatching)
+        return;
+    ++m_step;
+    Integrate(step);
+    Collect3D();
+    Collect2D();
+    m_events.clear();
+    Sweep(m_shapes3D, false);
+    Sweep(m_shapes2D, true);
+
+    // Pairs no longer touching (moved apart, disabled, deactivated, or a side gone).
+    std::vector<Event> exits;
+    for (auto it = m_contacts.begin(); it != m_contacts.end();) {
+        if (it->second.seenStep != m_step) {
+            exits.push_back({it->second.a, it->second.b, it->second.trigger, it->second.is2D, Phase::Exit});
+            it = m_contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(exits.begin(), exits.end(), [](const Event& x, const Event& y) {
+        return x.a.handle().index != y.a.handle().index ? x.a.handle().index < y.a.handle().index : x.b.handle().index < y.b.handle().index;
+    });
+    std::vector<Event> events = std::move(exits);
+    events.insert(events.end(), m_events.begin(), m_events.end());
+    m_events.clear();
+
+    m_dispatching = true;
+    for (const Event& e : events)
+        Dispatch(e);
+    m_dispatching = false;
+}
+
+void SimpleContactWorld::Dispatch(const Event& e)
+{
+    DispatchSide(e, 0);
+    DispatchSide(e, 1);
+}
+
+void SimpleContactWorld::DispatchSide(const Event& e, int side)
+{
+    // A side destroyed meanwhile hears nothing and is no longer offered as "other".
+    {
+        Component* self = (side == 0 ? e.a : e.b).get();
+        Component* other = (side == 0 ? e.b : e.a).get();
+        if (!self || !other)
+            return;
+        if (e.is2D) {
+            auto* me = static_cast<Collider2D*>(self);
+            auto* them = static_cast<Collider2D*>(other);
+            Rigidbody2D* myBody = me->attachedRigidbody();
+            Rigidbody2D* theirBody = them->attachedRigidbody();
+            const Ref<Collider2D> themRef(them), meRef(me);
+            for (GameObject* go : Receivers(me, myBody)) {
+                if (!go)
+                    continue;
+                if (!themRef || !meRef)
+                    return;
+                if (e.trigger) {
+                    SendToBehaviours(go, "OnTrigger2D", DispatchTo::AllBehaviours, [&](Behaviour* b) {
+                        if (!themRef)
+                            return;
+                        if (e.phase == Phase::Enter)
+                            b->OnTriggerEnter2D(themRef.get());
+                        else if (e.phase == Phase::Stay)
+                            b->OnTriggerStay2D(themRef.get());
+                        else
+                            b->OnTriggerExit2D(themRef.get());
+                    });
+                } else {
+                    Collision2D c{them, me, theirBody, myBody, them->gameObject(), them->transform(), VelocityOf(theirBody) - VelocityOf(myBody)};
+                    SendToBehaviours(go, "OnCollision2D", DispatchTo::AllBehaviours, [&](Behaviour* b) {
+                        if (!themRef || !meRef)
+                            return;
+                        if (e.phase == Phase::Enter)
+                            b->OnCollisionEnter2D(c);
+                        else if (e.phase == Phase::Stay)
+                            b->OnCollisionStay2D(c);
+                        else
+                            b->OnCollisionExit2D(c);
+                    });
+                }
+            }
+        } else {
+            auto* me = static_cast<Collider*>(self);
+            auto* them = static_cast<Collider*>(other);
+            Rigidbody* myBody = me->attachedRigidbody();
+            Rigidbody* theirBody = them->attachedRigidbody();
+            const Ref<Collider> themRef(them), meRef(me);
+            for (GameObject* go : Receivers(me, myBody)) {
+                if (!go)
+                    continue;
+                if (!themRef || !meRef)
+                    return;
+                if (e.trigger) {
+                    SendToBehaviours(go, "OnTrigger", DispatchTo::AllBehaviours, [&](Behaviour* b) {
+                        if (!themRef)
+                            return;
+                        if (e.phase == Phase::Enter)
+                            b->OnTriggerEnter(themRef.get());
+                        else if (e.phase == Phase::Stay)
+                            b->OnTriggerStay(themRef.get());
+                        else
+                            b->OnTriggerExit(themRef.get());
+                    });
+                } else {
+                    Collision c{them, theirBody, them->gameObject(), them->transform(), VelocityOf(theirBody) - VelocityOf(myBody)};
+                    SendToBehaviours(go, "OnCollision", DispatchTo::AllBehaviours, [&](Behaviour* b) {
+                        if (!themRef || !meRef)
+                            return;
+                        if (e.phase == Phase::Enter)
+                            b->OnCollisionEnter(c);
+                        else if (e.phase == Phase::Stay)
+                            b->OnCollisionStay(c);
+                        else
+                            b->OnCollisionExit(c);
+                    });
+                }
+            }
+        }
+    }
+}
+
+void SimpleContactWorld::RemoveShape(const Component* shape)
+{
+    std::vector<Event> exits;
+    for (auto it = m_contacts.begin(); it != m_contacts.end();) {
+        const Contact& c = it->second;
+        if (c.a.get() == shape || c.b.get() == shape) {
+            exits.push_back({c.a, c.b, c.trigger, c.is2D, Phase::Exit});
+            it = m_contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Event& e : exits) {
+        // Only the surviving side hears the exit; the removed shape is still readable during it.
+        const bool removedIsA = e.a.get() == shape;
+        Component* survivor = (removedIsA ? e.b : e.a).get();
+        if (!survivor || survivor->IsMarkedForDestruction())
+            continue;
+        DispatchSide(e, removedIsA ? 1 : 0);
+    }
+}
+
+void SimpleContactWorld::OnShapeRemoved(const Collider* shape) { RemoveShape(shape); }
+void SimpleContactWorld::OnShapeRemoved(const Collider2D* shape) { RemoveShape(shape); }
+
+} // namespace Engine

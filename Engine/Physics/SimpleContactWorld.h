@@ -1,0 +1,80 @@
+#pragma once
+// Contact detection without collision response: bodies move by simple integration, a
+// sort-and-sweep broad phase on x finds candidate pairs, exact overlap tests decide, and the
+// touching set is compared with the previous step's to raise enter, stay and exit.
+//
+// A pair is considered only when at least one side has a body that is not static; a solid pair
+// (neither shape a trigger) also needs one dynamic body. Shapes on the same body never touch.
+// Contact calls go to every behaviour of both objects (and of the body's object when the body
+// sits on an ancestor), enabled or not, so a disabled script can react by enabling itself.
+
+#include "Engine/Core/Object.h"
+#include "Engine/Physics/Bounds.h"
+#include "Engine/Physics/ContactWorld.h"
+#include "Engine/Physics/Overlap.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+
+class SimpleContactWorld : public ContactWorld {
+public:
+    void Step(float step) override;
+    void OnShapeRemoved(const Collider* shape) override;
+    void OnShapeRemoved(const Collider2D* shape) override;
+    size_t contactCount() const override { return m_contacts.size(); }
+
+    enum class Phase : uint8_t { Enter, Stay, Exit };
+
+private:
+    enum class Kind : uint8_t { Box, Sphere, Rect, Circle, Other };
+    struct Shape {
+        Component* collider;
+        Component* body; // Rigidbody / Rigidbody2D, or none
+        Bounds box;
+        bool trigger;
+        int bodyKind; // 0 dynamic, 1 kinematic, 2 static, 3 none
+        Kind kind;
+        // World geometry, worked out once per step.
+        OrientedBox obb;       // Box
+        OrientedRect rect;     // Rect
+        Vector3 centre{0};     // Sphere, Circle (x, y)
+        float radius = 0;      // Sphere, Circle
+    };
+    struct Contact {
+        Ref<Component> a, b;
+        bool trigger;
+        bool is2D;
+        uint32_t seenStep;
+    };
+    struct Event {
+        Ref<Component> a, b;
+        bool trigger;
+        bool is2D;
+        Phase phase;
+    };
+
+    void Integrate(float step);
+    void Collect3D();
+    void Collect2D();
+    void Sweep(std::vector<Shape>& shapes, bool is2D);
+    static bool Touching(const Shape& a, const Shape& b, bool is2D);
+    void Note(const Shape& a, const Shape& b, bool trigger, bool is2D);
+    void RemoveShape(const Component* shape);
+    static void Dispatch(const Event& e);
+    static void DispatchSide(const Event& e, int side);
+
+    std::vector<Shape> m_shapes3D, m_shapes2D;
+    std::unordered_map<uint64_t, Contact> m_contacts;
+    std::vector<Event> m_events;
+    std::vector<uint32_t> m_order;
+    uint32_t m_step = 0;
+    bool m_dispatching = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+// What a drawing back-end receives each frame: for every camera in depth order a pass
+// (viewport, clearing, matrices, light), then its draws in order. Pointers in these records
+// are valid only during the call.
+
+#include "Engine/Core/Math.h"
+#include "Engine/Rendering/Camera.h"
+
+#include <string>
+
+namespace Engine {
+
+class Material;
+class Mesh;
+class Renderer;
+class Texture2D;
+
+struct CameraPass {
+    const Camera* camera = nullptr;
+    Rect pixelRect;
+    Camera::CameraClearFlags clearFlags = Camera::CameraClearFlags::Skybox;
+    Color background;
+    Matrix4x4 view{1};
+    Matrix4x4 projection{1};
+    bool hasLight = false;
+    /// Direction the light travels (world space) and its colour times intensity.
+    Vector3 lightDirection{0, -1, 0};
+    Color lightColor = Color::black();
+    Color ambient{0.35f, 0.35f, 0.35f, 1};
+};
+
+struct DrawItem {
+    const Renderer* renderer = nullptr;
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const Texture2D* texture = nullptr;
+    Matrix4x4 model{1};
+    Color color = Color::white();
+    Vector2 uvOffset{0, 0};
+    Vector2 uvScale{1, 1};
+    bool lit = true;
+    bool blended = false;
+    bool sprite = false;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    /// Starts a frame of `width` x `height` pixels.
+    virtual void BeginFrame(int32_t width, int32_t height) = 0;
+    virtual void BeginCamera(const CameraPass& pass) = 0;
+    virtual void Draw(const DrawItem& item) = 0;
+    /// Ends the frame; `present` shows it (false when it is drawn for a screenshot).
+    virtual void EndFrame(bool present) = 0;
+    /// Writes the frame just drawn as a PNG; false (and logged) when it cannot.
+    virtual bool WritePng(const std::string& path) = 0;
+};
+
+} // namespace Engine

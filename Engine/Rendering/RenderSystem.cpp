@@ -1,0 +1,177 @@
+#include "Engine/Rendering/RenderSystem.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Primitives.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+struct Keyed {
+    DrawItem item;
+    int32_t layer;
+    int32_t order;
+    float distance;
+};
+
+} // namespace
+
+RenderSystem* RenderSystem::Current()
+{
+    Runtime* rt = Runtime::Current();
+    return rt ? rt->FindSystem<RenderSystem>() : nullptr;
+}
+
+RenderSystem* RenderSystem::Install(std::unique_ptr<RenderBackend> backend)
+{
+    Runtime* rt = Runtime::Current();
+    if (!rt)
+        return nullptr;
+    RenderSystem* system = rt->FindSystem<RenderSystem>();
+    if (!system)
+        system = static_cast<RenderSystem*>(rt->AdoptSystem(std::make_unique<RenderSystem>()));
+    system->m_backend = std::move(backend);
+    return system;
+}
+
+CameraPass RenderSystem::MakePass(const Camera& camera)
+{
+    CameraPass pass;
+    pass.camera = &camera;
+    pass.pixelRect = camera.pixelRect();
+    pass.clearFlags = camera.clearFlags();
+    pass.background = camera.backgroundColor();
+    pass.view = camera.worldToCameraMatrix();
+    pass.projection = camera.projectionMatrix();
+    if (const Light* light = Light::mainDirectional()) {
+        pass.hasLight = true;
+        pass.lightDirection = light->direction();
+        const Color c = light->color();
+        pass.lightColor = Color(c.r * light->intensity(), c.g * light->intensity(), c.b * light->intensity(), 1);
+    }
+    return pass;
+}
+
+std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
+{
+    std::vector<DrawItem> solid;
+    std::vector<Keyed> blended;
+    const Vector3 eye = camera.transform()->position();
+    auto add = [&](const DrawItem& item, const Renderer* r) {
+        if (!item.blended) {
+            solid.push_back(item);
+            return;
+        }
+        const Vector3 at(item.model[3]);
+        blended.push_back({item, SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(), glm::length(at - eye)});
+    };
+    for (const Renderer* r : Renderer::All()) {
+        if (!r->isActiveAndEnabled() || !camera.DrawsLayer(r->gameObject()->layer()))
+            continue;
+        if (const auto* sr = dynamic_cast<const SpriteRenderer*>(r)) {
+            const Sprite* sprite = sr->sprite();
+            if (!sprite)
+                continue;
+            const Material* m = sr->sharedMaterial() ? sr->sharedMaterial() : SpriteRenderer::DefaultMaterial();
+            const Color tint = sr->color(), base = m->color();
+            const Vector4 uv = sprite->uvRect();
+            DrawItem item;
+            item.renderer = r;
+            item.mesh = Mesh::GetPrimitive(PrimitiveType::Quad);
+            item.material = m;
+            item.texture = sprite->texture();
+            item.model = sr->quadToWorld();
+            item.color = Color(tint.r * base.r, tint.g * base.g, tint.b * base.b, tint.a * base.a);
+            item.uvOffset = Vector2(uv.x, uv.y);
+            item.uvScale = Vector2(uv.z, uv.w);
+            item.lit = false;
+            item.blended = true;
+            item.sprite = true;
+            add(item, r);
+            continue;
+        }
+        if (dynamic_cast<const MeshRenderer*>(r)) {
+            const MeshFilter* filter = r->GetComponent<MeshFilter>();
+            const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
+            if (!mesh)
+                continue;
+            std::vector<Material*> mats = r->sharedMaterials();
+            if (mats.empty())
+                mats.push_back(nullptr);
+            const Matrix4x4 model = r->transform()->localToWorldMatrix();
+            for (const Material* m : mats) {
+                if (!m)
+                    m = DefaultMaterial();
+                DrawItem item;
+                item.renderer = r;
+                item.mesh = mesh;
+                item.material = m;
+                item.texture = m->mainTexture();
+                item.model = model;
+                item.color = m->color();
+                item.uvOffset = m->mainTextureOffset();
+                item.uvScale = m->mainTextureScale();
+                item.lit = !m->unlit();
+                item.blended = m->transparent();
+                add(item, r);
+            }
+        }
+    }
+    std::stable_sort(blended.begin(), blended.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.layer != b.layer)
+            return a.layer < b.layer;
+        if (a.order != b.order)
+            return a.order < b.order;
+        return a.distance > b.distance;
+    });
+    for (const Keyed& k : blended)
+        solid.push_back(k.item);
+    return solid;
+}
+
+void RenderSystem::DrawFrame(bool present)
+{
+    m_backend->BeginFrame(Screen::width(), Screen::height());
+    for (const Camera* camera : Camera::allCameras()) {
+        m_backend->BeginCamera(MakePass(*camera));
+        for (const DrawItem& item : CollectDraws(*camera))
+            m_backend->Draw(item);
+    }
+    m_backend->EndFrame(present);
+}
+
+void RenderSystem::Render()
+{
+    if (m_backend)
+        DrawFrame(true);
+}
+
+bool RenderSystem::Screenshot(const std::string& path)
+{
+    if (!m_backend) {
+        Log::Error(fmt::format("Screenshot {}: no renderer is installed", path));
+        return false;
+    }
+    DrawFrame(false);
+    return m_backend->WritePng(path);
+}
+
+bool Screenshot(const std::string& path)
+{
+    RenderSystem* system = RenderSystem::Current();
+    if (!system) {
+        Log::Error(fmt::format("Screenshot {}: no renderer is installed", path));
+        return false;
+    }
+    return system->Screenshot(path);
+}
+
+} // namespace Engine

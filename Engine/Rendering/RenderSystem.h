@@ -1,0 +1,39 @@
+#pragma once
+// Draws the loaded scenes in each frame's render phase: every enabled camera in depth order,
+// the enabled renderers on active objects whose layer the camera draws; solid meshes first,
+// then blended ones and sprites by sorting layer, sorting order and distance (far first).
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Rendering/RenderBackend.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class RenderSystem : public RuntimeSystem {
+public:
+    /// Gives the current runtime's render system (created when missing) a back-end.
+    static RenderSystem* Install(std::unique_ptr<RenderBackend> backend);
+    static RenderSystem* Current();
+
+    void Render() override;
+    RenderBackend* backend() const { return m_backend.get(); }
+
+    /// Draws the current state now and writes it as a PNG; false when no picture can be made.
+    bool Screenshot(const std::string& path);
+
+    /// The draws of one camera as the back-end would get them (for tests and tools).
+    static std::vector<DrawItem> CollectDraws(const Camera& camera);
+    static CameraPass MakePass(const Camera& camera);
+
+private:
+    void DrawFrame(bool present);
+    std::unique_ptr<RenderBackend> m_backend;
+};
+
+/// Writes a PNG of the current frame through the current render system.
+bool Screenshot(const std::string& path);
+
+} // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+// Base of what draws an object. Holds the materials by slot: shared ones belong to whoever made
+// them (asset files, other renderers); the first read of `material()` (or `materials()`) gives
+// this renderer its own copy of each shared material, used from then on and freed with it.
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Physics/Bounds.h"
+#include "Engine/Rendering/Material.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Renderer : public Behaviour {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    /// The material of slot 0, or none.
+    Material* sharedMaterial() const;
+    /// Sets slot 0 (adding it when there is none).
+    void SetSharedMaterial(Material* material);
+    std::vector<Material*> sharedMaterials() const;
+    void SetSharedMaterials(const std::vector<Material*>& materials);
+
+    /// This renderer's own material of slot 0: on first access a copy of the shared one
+    /// (which stays unchanged). None when slot 0 is empty.
+    Material* material();
+    /// Puts `material` in slot 0; the next read of material() copies it.
+    void SetMaterial(Material* material) { SetSharedMaterial(material); }
+    /// Own copies for every slot, as material() does for slot 0.
+    std::vector<Material*> materials();
+    void SetMaterials(const std::vector<Material*>& materials) { SetSharedMaterials(materials); }
+
+    /// Name of the sorting layer ("Default" unless set); unknown names sort as "Default".
+    const std::string& sortingLayerName() const { return m_sortingLayerName; }
+    void SetSortingLayerName(std::string name) { m_sortingLayerName = std::move(name); }
+    /// Order within the sorting layer: higher draws later (on top).
+    int32_t sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int32_t order) { m_sortingOrder = order; }
+
+    /// World-space box around what is drawn.
+    virtual Bounds bounds() const = 0;
+
+    /// All live renderers (creation order); the render pass filters.
+    static const std::vector<Renderer*>& All();
+
+private:
+    Material* OwnCopy(size_t slot);
+    std::vector<Ref<Material>> m_slots;
+    std::vector<std::unique_ptr<Material>> m_owned; // copies made by material()/materials()
+    std::string m_sortingLayerName = "Default";
+    int32_t m_sortingOrder = 0;
+};
+
+/// Sorting layers in drawing order. "Default" always exists; others are added by the game.
+class SortingLayer {
+public:
+    /// Replaces the layer list (in drawing order); "Default" is added first when missing.
+    static void SetLayers(const std::vector<std::string>& names);
+    static const std::vector<std::string>& layers();
+    /// Position of the layer in drawing order; the position of "Default" for unknown names.
+    static int32_t GetLayerValueFromName(const std::string& name);
+};
+
+} // namespace Engine
