@@ -35,6 +35,20 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
     return raw;
 }
 
+GameObject* GameObject::Create(std::string name, Scene& scene)
+{
+    std::unique_ptr<GameObject> go(new GameObject());
+    go->SetName(std::move(name));
+    auto transform = std::make_unique<Transform>();
+    transform->m_gameObject = go.get();
+    go->m_transform = transform.get();
+    go->m_components.push_back(std::move(transform));
+    GameObject* raw = go.get();
+    raw->m_scene = &scene;
+    scene.m_roots.push_back(std::move(go));
+    return raw;
+}
+
 GameObject::~GameObject()
 {
     // Children first, then our components in reverse order (the transform last).

@@ -22,6 +22,8 @@ class GameObject : public Object {
 public:
     /// Creates an object at the root of the active scene, or under `parent`.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    /// Creates an object at the root of `scene` (the scene being loaded, or the template store).
+    static GameObject* Create(std::string name, Scene& scene);
 
     ~GameObject() override;
 

@@ -47,6 +47,7 @@ Runtime::Runtime()
         reset();
     m_activeScene = std::make_unique<Scene>("Untitled");
     m_persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
+    m_templateScene = std::make_unique<Scene>("Templates");
 }
 
 Runtime::~Runtime()
@@ -54,6 +55,7 @@ Runtime::~Runtime()
     m_destroying = true;
     UnloadScene(*m_activeScene);
     UnloadScene(*m_persistentScene);
+    UnloadScene(*m_templateScene);
     while (!m_adopted.empty()) {
         std::unique_ptr<Object> last = std::move(m_adopted.back());
         m_adopted.pop_back();
@@ -288,7 +290,7 @@ void Runtime::CompactHooks()
 void Runtime::OnComponentAttached(Component* component)
 {
     auto* b = dynamic_cast<Behaviour*>(component);
-    if (!b)
+    if (!b || b->gameObject()->scene() == m_templateScene.get())
         return;
     Schedule(b);
     if (m_batchDepth > 0) {
@@ -373,6 +375,8 @@ void Runtime::AwakenBatch(std::vector<Behaviour*>& list)
 
 void Runtime::OnActiveChanged(GameObject* root, bool nowActive)
 {
+    if (root->scene() == m_templateScene.get())
+        return;
     // Collect first: hooks may change the hierarchy while we walk it.
     std::vector<ObjectHandle> handles;
     std::function<void(GameObject*)> collect = [&](GameObject* go) {

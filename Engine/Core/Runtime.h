@@ -105,6 +105,9 @@ public:
     /// Replaces the active scene with an empty one named `name`.
     Scene& ResetActiveScene(const std::string& name);
     std::vector<Scene*> loadedScenes();
+    /// Where stored object templates live: not a loaded scene, so its objects get no lifecycle
+    /// calls, are not found by Find, and survive scene loads.
+    Scene& templateScene() { return *m_templateScene; }
 
     /// While a batch is open, new components wait; closing the last batch runs Awake for every
     /// waiting behaviour (on active objects) in execution order, then OnEnable for them all.
@@ -195,6 +198,7 @@ private:
 
     std::unique_ptr<Scene> m_activeScene;
     std::unique_ptr<Scene> m_persistentScene;
+    std::unique_ptr<Scene> m_templateScene;
     SceneLoader m_sceneLoader;
     std::string m_pendingScene;
     int32_t m_pendingSceneFrames = 0;

@@ -2,6 +2,7 @@
 
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/Scripted/ScriptedInput.h"
+#include "Engine/Assets/Resources.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -103,6 +104,7 @@ void EngineTest::SetUp()
 void EngineTest::CreateRuntime()
 {
     m_runtime = std::make_unique<Engine::Runtime>();
+    Engine::Resources::Install();
     Engine::Application::SetPersistentDataPath(m_dataDir->path());
     Engine::Application::SetSystemLanguage("English");
     Engine::WallClock::SetFixed(ClockStart());

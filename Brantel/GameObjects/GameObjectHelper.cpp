@@ -1,0 +1,65 @@
+#include "Brantel/GameObjects/GameObjectHelper.h"
+
+#include "Engine/Core/LayerMask.h"
+
+namespace Brantel::GameObjects {
+
+Engine::GameObject* GameObjectHelper::GetChildNamedGameObject(Engine::GameObject* thisGameObject,
+                                                              std::string_view name, bool includeInactive)
+{
+    if (!includeInactive && !thisGameObject->activeInHierarchy())
+        return nullptr;
+    if (thisGameObject->name() == name)
+        return thisGameObject;
+    for (const auto& child : thisGameObject->children())
+        if (Engine::GameObject* found = GetChildNamedGameObject(child.get(), name, includeInactive))
+            return found;
+    return nullptr;
+}
+
+Engine::GameObject* GameObjectHelper::GetParentNamedGameObject(Engine::GameObject* thisGameObject,
+                                                               std::string_view name)
+{
+    for (Engine::GameObject* g = thisGameObject; g; g = g->parentObject())
+        if (g->name() == name)
+            return g;
+    return nullptr;
+}
+
+void GameObjectHelper::DisableGameObjectForRemoval(Engine::GameObject* gameObject)
+{
+    // Disabling a 2D collider and making a 2D body kinematic belong here too; they follow
+    // once the engine has 2D contact shapes.
+    gameObject->transform()->SetPosition(Engine::Vector3(0, -20, 0));
+}
+
+void GameObjectHelper::SetLayerRecursive(Engine::GameObject* gameObject, std::string_view layerName)
+{
+    const int32_t layer = Engine::LayerMask::NameToLayer(layerName);
+    if (layer >= 0)
+        SetLayerRecursive(gameObject, layer);
+}
+
+void GameObjectHelper::SetLayerRecursive(Engine::GameObject* gameObject, int32_t layer)
+{
+    gameObject->SetLayer(layer);
+    for (const auto& child : gameObject->children())
+        SetLayerRecursive(child.get(), layer);
+}
+
+void GameObjectHelper::DestroyChildren(Engine::Transform* root)
+{
+    const int32_t count = root->childCount();
+    for (int32_t i = 0; i < count; ++i)
+        Engine::Object::Destroy(root->GetChild(i)->gameObject());
+}
+
+bool GameObjectHelper::SafeSetActive(Engine::GameObject* gameObject, bool value)
+{
+    if (!gameObject)
+        return false;
+    gameObject->SetActive(value);
+    return true;
+}
+
+} // namespace Brantel::GameObjects

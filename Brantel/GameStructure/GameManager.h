@@ -1,0 +1,215 @@
+#pragma once
+// The one persistent manager: starts the game once, survives scene loads, restores and saves
+// game-wide state, owns the message bus and pumps it every frame, and offers "safe" static
+// entry points that do nothing when no game manager exists.
+
+#include "Brantel/Debugging/MyDebug.h"
+#include "Brantel/GameObjects/Components/SingletonPersistant.h"
+#include "Brantel/Messaging/Messenger.h"
+#include "Engine/Assets/Resources.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Brantel::GameStructure {
+
+class GameManager : public GameObjects::Components::SingletonPersistant<GameManager> {
+public:
+    /// Runs before every other behaviour, so it is set up before anything uses it.
+    static constexpr int32_t ExecutionOrder = -1000;
+
+    // Designer settings ------------------------------------------------------------------
+    /// Game name shown in rating prompts.
+    std::string GameName;
+    /// Store page opened by the rating prompt on Android and other platforms.
+    std::string PlayMarketUrl;
+    /// Store page opened by the rating prompt on iOS.
+    std::string iOSWebUrl;
+    /// Optional prefix that selects variants of scenes and resources.
+    std::string IdentifierBase;
+    /// Lowest level the filtered log writes, applied at set-up.
+    Debugging::MyDebug::DebugLevelType DebugLevel = Debugging::MyDebug::DebugLevelType::Warning;
+    /// Ask the preferences store for secure storage.
+    bool SecurePreferences = false;
+    /// Handed to the store when SecurePreferences is set.
+    std::string PreferencesPassPhrase;
+    /// Handed to the store when SecurePreferences is set.
+    bool AutoConvertUnsecurePrefs = false;
+    /// Screen height, in inches, the layouts were designed for.
+    float ReferencePhysicalScreenHeightInInches = 4;
+    /// Period of the display-change watcher in seconds; 0 turns it off.
+    float DisplayChangeCheckDelay = 0.5f;
+
+    /// Called with the new resolution (pixels) when the watcher sees it change.
+    Engine::Event<Engine::Vector2> OnResolutionChange;
+    /// Called with the new orientation when the watcher sees the device turned.
+    Engine::Event<Engine::DeviceOrientation> OnOrientationChange;
+
+    // Run-time state ---------------------------------------------------------------------
+    /// False until set-up has finished; volume messages are sent only afterwards.
+    bool IsInitialised() const { return m_isInitialised; }
+    /// Open to scene components and scene data; true after set-up.
+    bool IsUserInteractionEnabled() const { return m_isUserInteractionEnabled; }
+    void SetIsUserInteractionEnabled(bool value) { m_isUserInteractionEnabled = value; }
+    /// Open to scene components and scene data; false after set-up.
+    bool IsSplashScreenShown() const { return m_isSplashScreenShown; }
+    void SetIsSplashScreenShown(bool value) { m_isSplashScreenShown = value; }
+    /// Application starts, this one included.
+    int32_t TimesGamePlayed() const { return m_timesGamePlayed; }
+    void SetTimesGamePlayed(int32_t value) { m_timesGamePlayed = value; }
+    /// Levels ended.
+    int32_t TimesLevelsPlayed() const { return m_timesLevelsPlayed; }
+    void SetTimesLevelsPlayed(int32_t value) { m_timesLevelsPlayed = value; }
+    /// Starts and level ends since the rating prompt was last put off.
+    int32_t TimesPlayedForRatingPrompt() const { return m_timesPlayedForRatingPrompt; }
+    void SetTimesPlayedForRatingPrompt(int32_t value) { m_timesPlayedForRatingPrompt = value; }
+
+    /// The first audio source on this object, or none.
+    Engine::AudioSource* BackGroundAudioSource() const { return m_backGroundAudioSource.get(); }
+    void SetBackGroundAudioSource(Engine::AudioSource* source) { m_backGroundAudioSource = source; }
+    /// The other audio sources on this object, grown on demand by PlayEffect.
+    const std::vector<Engine::Ref<Engine::AudioSource>>& EffectAudioSources() const { return m_effectAudioSources; }
+    void SetEffectAudioSources(std::vector<Engine::Ref<Engine::AudioSource>> sources)
+    {
+        m_effectAudioSources = std::move(sources);
+    }
+
+    /// 0..1. Setting it sets the background source's volume and, once initialised and when
+    /// it differs, queues a BackgroundVolumeChangedMessage(old, new).
+    float BackGroundAudioVolume() const { return m_backGroundAudioVolume; }
+    void SetBackGroundAudioVolume(float volume);
+    /// 0..1. Setting it sets every effect source's volume and, once initialised and when it
+    /// differs, queues an EffectVolumeChangedMessage(old, new).
+    float EffectAudioVolume() const { return m_effectAudioVolume; }
+    void SetEffectAudioVolume(float volume);
+
+    /// World points under the screen's bottom-left and top-right corners at the camera.
+    Engine::Vector3 WorldBottomLeftPosition() const { return m_worldBottomLeftPosition; }
+    Engine::Vector3 WorldTopRightPosition() const { return m_worldTopRightPosition; }
+    /// The same corners on the world plane z = 0.
+    Engine::Vector3 WorldBottomLeftPositionXYPlane() const { return m_worldBottomLeftPositionXYPlane; }
+    Engine::Vector3 WorldTopRightPositionXYPlane() const { return m_worldTopRightPositionXYPlane; }
+    /// WorldTopRightPosition - WorldBottomLeftPosition.
+    Engine::Vector3 WorldSize() const { return m_worldSize; }
+    /// Camera aspect relative to 4:3.
+    float AspectRatioMultiplier() const { return m_aspectRatioMultiplier; }
+    /// Reference screen height over the real one (both in inches).
+    float PhysicalScreenHeightMultiplier() const { return m_physicalScreenHeightMultiplier; }
+
+    // Operations -------------------------------------------------------------------------
+    /// Plays `clip` at a pitch drawn from [pitchLow, pitchHigh] on the first idle effect
+    /// source, adding a source when all are busy (the pool never shrinks).
+    void PlayEffect(Engine::AudioClip* clip, float pitchLow = 1, float pitchHigh = 1);
+    /// Recomputes the display members from the main camera and the screen.
+    void SetDisplayProperties();
+
+    /// Makes the game manager and its designer settings known to scene files.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
+    void GameSetup() override;
+    void SaveState() override;
+    /// Queues this frame's UpdateMessage and delivers the queue (registered instance only).
+    void Update() override;
+
+    // Static entry points, safe without a game manager -----------------------------------
+    /// The registered game manager's bus, or none.
+    static Brantel::Messaging::Messenger* Messenger();
+
+    /// Adds the listener for T on the bus and answers true; false without a game manager.
+    template <class T>
+    static bool SafeAddListener(const Brantel::Messaging::MessageListenerDelegate& handler)
+    {
+        return SafeAddListener(typeid(T), handler);
+    }
+    static bool SafeAddListener(const std::type_info& messageType,
+                                const Brantel::Messaging::MessageListenerDelegate& handler);
+    /// Removes the listener for T and answers true; false without a game manager.
+    template <class T>
+    static bool SafeRemoveListener(const Brantel::Messaging::MessageListenerDelegate& handler)
+    {
+        return SafeRemoveListener(typeid(T), handler);
+    }
+    static bool SafeRemoveListener(const std::type_info& messageType,
+                                   const Brantel::Messaging::MessageListenerDelegate& handler);
+    /// The bus's QueueMessage; false (message dropped) without a game manager.
+    static bool SafeQueueMessage(std::unique_ptr<Brantel::Messaging::BaseMessage> message);
+    /// The bus's TriggerMessage; false without a game manager.
+    static bool SafeTriggerMessage(Brantel::Messaging::BaseMessage& message);
+
+    /// The registered game manager's IdentifierBase; none when there is none or it is empty.
+    static std::optional<std::string> GetIdentifierBase();
+    /// sceneName, or identifier base + "-" + sceneName.
+    static std::string GetIdentifierScene(const std::string& sceneName);
+    /// Loads GetIdentifierScene(sceneName) at the end of this frame (no transition effect).
+    static void LoadSceneWithTransitions(const std::string& sceneName);
+
+    /// A resource of type T: identifier base + "/" + name when there is a base, then (with
+    /// `fallback`) name, then "Default/" + name; none when none of them has one.
+    template <class T>
+    static T* LoadResource(const std::string& name, bool fallback = true)
+    {
+        T* found = nullptr;
+        if (const std::optional<std::string> base = GetIdentifierBase())
+            found = Engine::Resources::Load<T>(*base + "/" + name);
+        if (!found && fallback)
+            found = Engine::Resources::Load<T>(name);
+        if (!found && fallback)
+            found = Engine::Resources::Load<T>("Default/" + name);
+        return found;
+    }
+
+private:
+    // Seams for the game item set-up, kept in their place in the set-up order.
+    /// Loads the game-wide variables under "GV." (game item set-up, step 6).
+    void LoadGameWideVariables();
+    /// Creates and loads the players (game item set-up, step 11).
+    void SetupPlayers();
+    /// Creates the empty world, level and character managers (game item set-up, step 12).
+    void CreateGameItemManagers();
+    /// Turns the deprecated auto-create switches into set-up modes (game item set-up, step 13).
+    void ApplyDeprecatedAutoCreateSwitches();
+    /// Loads worlds and levels by their set-up modes (game item set-up, step 14).
+    void SetupWorldsAndLevels();
+    /// Loads characters by their set-up mode (game item set-up, step 15).
+    void SetupCharacters();
+    /// Saves the game-wide variables under "GV." (game item set-up, save step 3).
+    void SaveGameWideVariables();
+
+    /// Watches resolution and orientation every DisplayChangeCheckDelay seconds.
+    Engine::Coroutine CheckForDisplayChanges();
+
+    Brantel::Messaging::Messenger m_messenger;
+    bool m_isInitialised = false;
+    bool m_isUserInteractionEnabled = false;
+    bool m_isSplashScreenShown = false;
+    int32_t m_timesGamePlayed = 0;
+    int32_t m_timesLevelsPlayed = 0;
+    int32_t m_timesPlayedForRatingPrompt = 0;
+    Engine::Ref<Engine::AudioSource> m_backGroundAudioSource;
+    std::vector<Engine::Ref<Engine::AudioSource>> m_effectAudioSources;
+    float m_backGroundAudioVolume = 1;
+    float m_effectAudioVolume = 1;
+    Engine::Vector3 m_worldBottomLeftPosition{0};
+    Engine::Vector3 m_worldTopRightPosition{0};
+    Engine::Vector3 m_worldBottomLeftPositionXYPlane{0};
+    Engine::Vector3 m_worldTopRightPositionXYPlane{0};
+    Engine::Vector3 m_worldSize{0};
+    float m_aspectRatioMultiplier = 1;
+    float m_physicalScreenHeightMultiplier = 1;
+    Engine::Vector2 m_lastResolution{0};
+    Engine::DeviceOrientation m_lastOrientation = Engine::DeviceOrientation::Unknown;
+};
+
+} // namespace Brantel::GameStructure

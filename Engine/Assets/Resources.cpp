@@ -1,0 +1,309 @@
+#include "Engine/Assets/Resources.h"
+
+#include "Engine/Assets/SceneReader.h"
+#include "Engine/Assets/ScriptableObject.h"
+#include "Engine/Assets/TextAsset.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Reflection/TypeRegistry.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+    std::vector<std::string> roots = Resources::DefaultRoots();
+    std::vector<Resources::Loader> loaders;
+    std::unordered_map<std::string, Ref<Object>> cache; // "path|extension"
+    std::unordered_map<uint32_t, std::pair<ObjectHandle, std::string>> paths; // by handle index
+    std::vector<std::string> loading;                                        // cycle guard
+};
+
+State& S()
+{
+    static State state;
+    return state;
+}
+
+bool ReadWholeFile(const std::string& file, std::string& out)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+ReadContext MakeContext(const std::string& resourcePath)
+{
+    ReadContext ctx(resourcePath, TypeRegistry::Current());
+    ctx.SetAssetLookup([](const std::string& path, const std::function<bool(Object*)>& accepts, std::string& why) {
+        return Resources::LoadObject(path, typeid(Object), accepts, &why);
+    });
+    return ctx;
+}
+
+std::string LastSegment(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Object* LoadPrefab(const std::string& file, const std::string& resourcePath)
+{
+    Runtime* rt = Runtime::Current();
+    std::string text;
+    if (!rt || !ReadWholeFile(file, text))
+        return nullptr;
+    std::optional<Json> doc = SceneReader::Parse(text, resourcePath);
+    if (!doc)
+        return nullptr;
+    ReadContext ctx = MakeContext(resourcePath);
+    return SceneReader::ReadPrefab(*doc, rt->templateScene(), ctx);
+}
+
+Object* LoadAsset(const std::string& file, const std::string& resourcePath)
+{
+    Runtime* rt = Runtime::Current();
+    std::string text;
+    if (!rt || !ReadWholeFile(file, text))
+        return nullptr;
+    std::optional<Json> doc = SceneReader::Parse(text, resourcePath);
+    if (!doc)
+        return nullptr;
+    ReadContext ctx = MakeContext(resourcePath);
+    std::unique_ptr<Object> asset = SceneReader::ReadAsset(*doc, ctx);
+    if (!asset)
+        return nullptr;
+    std::string name = LastSegment(resourcePath);
+    name.resize(name.size() - std::string_view(".asset.json").size());
+    asset->SetName(std::move(name));
+    return rt->AdoptObject(std::move(asset));
+}
+
+Object* LoadText(const std::string& file, const std::string& resourcePath)
+{
+    Runtime* rt = Runtime::Current();
+    std::string text;
+    if (!rt || !ReadWholeFile(file, text))
+        return nullptr;
+    auto asset = std::make_unique<TextAsset>(std::move(text));
+    std::string name = LastSegment(resourcePath);
+    asset->SetName(name.substr(0, name.rfind('.')));
+    asset->SetTypeInfo(TypeRegistry::Current().Find<TextAsset>());
+    return rt->AdoptObject(std::move(asset));
+}
+
+std::vector<Resources::Loader> BuiltInLoaders()
+{
+    return {
+        {".prefab.json", &typeid(GameObject), &LoadPrefab},
+        {".asset.json", &typeid(ScriptableObject), &LoadAsset},
+        {".json", &typeid(TextAsset), &LoadText},
+        {".txt", &typeid(TextAsset), &LoadText},
+        {".csv", &typeid(TextAsset), &LoadText},
+    };
+}
+
+// Could a loader producing `produces` give an object of type `wanted`?
+bool MayProduce(const std::type_info& produces, const std::type_info& wanted)
+{
+    const TypeRegistry& registry = TypeRegistry::Current();
+    const TypeInfo* p = registry.Find(produces);
+    const TypeInfo* w = registry.Find(wanted);
+    if (!p || !w)
+        return true; // unknown to the registry: try it and let the cast decide
+    return p->IsA(w) || w->IsA(p);
+}
+
+void Reset()
+{
+    State& s = S();
+    s.roots = Resources::DefaultRoots();
+    s.loaders = BuiltInLoaders();
+    s.cache.clear();
+    s.paths.clear();
+    s.loading.clear();
+    if (Runtime* rt = Runtime::Current())
+        rt->SetSceneLoader([](const std::string& name, Scene& into) { return Resources::LoadScene(name, into); });
+}
+
+} // namespace
+
+void Resources::Install()
+{
+    static const bool installed = [] {
+        Runtime::RegisterReset(&Reset);
+        return true;
+    }();
+    (void)installed;
+    Reset();
+}
+
+std::vector<std::string> Resources::DefaultRoots()
+{
+    const std::string source = COLOURTOY_SOURCE_DIR;
+    return {source + "/App/Resources", source + "/Brantel/Resources"};
+}
+
+const std::vector<std::string>& Resources::roots() { return S().roots; }
+
+void Resources::SetRoots(std::vector<std::string> roots)
+{
+    S().roots = std::move(roots);
+    ClearCache();
+}
+
+void Resources::AddLoader(Loader loader)
+{
+    auto& loaders = S().loaders;
+    if (S().loaders.empty())
+        loaders = BuiltInLoaders();
+    for (Loader& existing : loaders)
+        if (existing.extension == loader.extension) {
+            existing = std::move(loader);
+            return;
+        }
+    loaders.push_back(std::move(loader));
+}
+
+void Resources::ClearCache()
+{
+    S().cache.clear();
+    S().paths.clear();
+}
+
+std::optional<std::string> Resources::Normalise(std::string_view path)
+{
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (p.empty() || p.front() == '/' || (p.size() > 1 && p[1] == ':'))
+        return std::nullopt;
+    std::string out;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t end = p.find('/', start);
+        if (end == std::string::npos)
+            end = p.size();
+        const std::string_view segment(p.data() + start, end - start);
+        if (segment == "..")
+            return std::nullopt;
+        if (!segment.empty() && segment != ".") {
+            if (!out.empty())
+                out += '/';
+            out += segment;
+        }
+        start = end + 1;
+    }
+    if (out.empty())
+        return std::nullopt;
+    return out;
+}
+
+Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
+                              const std::function<bool(Object*)>& accepts, std::string* why)
+{
+    auto fail = [&](std::string message) -> Object* {
+        if (why)
+            *why = std::move(message);
+        else
+            Log::Error(fmt::format("Resources.Load: {}", message));
+        return nullptr;
+    };
+    const std::optional<std::string> normal = Normalise(path);
+    if (!normal)
+        return fail(fmt::format("path '{}' leaves the resources folder; refused", path));
+    State& s = S();
+    if (s.loaders.empty())
+        s.loaders = BuiltInLoaders();
+    bool foundOtherKind = false;
+    for (const std::string& root : s.roots) {
+        for (const Loader& loader : s.loaders) {
+            if (!MayProduce(*loader.produces, type))
+                continue;
+            const std::string key = *normal + "|" + loader.extension;
+            if (auto it = s.cache.find(key); it != s.cache.end()) {
+                if (Object* cached = it->second.get()) {
+                    if (accepts(cached))
+                        return cached;
+                    foundOtherKind = true;
+                    continue;
+                }
+                s.cache.erase(it); // destroyed since: load again
+            }
+            const std::string resourcePath = *normal + loader.extension;
+            const std::string file = root + "/" + resourcePath;
+            std::error_code ec;
+            if (!fs::is_regular_file(file, ec))
+                continue;
+            if (std::find(s.loading.begin(), s.loading.end(), key) != s.loading.end())
+                return fail(fmt::format("'{}' refers to itself while it loads", resourcePath));
+            s.loading.push_back(key);
+            Object* loaded = loader.load(file, resourcePath);
+            s.loading.pop_back();
+            if (!loaded)
+                return fail(fmt::format("'{}' could not be loaded", resourcePath));
+            s.cache[key] = Ref<Object>(loaded);
+            s.paths[loaded->handle().index] = {loaded->handle(), *normal};
+            if (accepts(loaded))
+                return loaded;
+            foundOtherKind = true;
+        }
+    }
+    return fail(foundOtherKind ? fmt::format("'{}' is not of the requested type", *normal)
+                               : fmt::format("nothing at '{}'", *normal));
+}
+
+std::optional<std::string> Resources::PathOf(const Object* object)
+{
+    if (!object)
+        return std::nullopt;
+    auto it = S().paths.find(object->handle().index);
+    if (it == S().paths.end() || !(it->second.first == object->handle()))
+        return std::nullopt;
+    return it->second.second;
+}
+
+bool Resources::LoadScene(const std::string& name, Scene& into)
+{
+    const std::optional<std::string> normal = Normalise(name);
+    if (!normal) {
+        Log::Error(fmt::format("Scene '{}' cannot be loaded: the name leaves the resources folder", name));
+        return false;
+    }
+    for (const std::string& root : S().roots)
+        for (const std::string& candidate : {*normal + ".scene.json", "Scenes/" + *normal + ".scene.json"}) {
+            const std::string file = root + "/" + candidate;
+            std::error_code ec;
+            if (!fs::is_regular_file(file, ec))
+                continue;
+            std::string text;
+            if (!ReadWholeFile(file, text)) {
+                Log::Error(fmt::format("{}: cannot be read", candidate));
+                return false;
+            }
+            std::optional<Json> doc = SceneReader::Parse(text, candidate);
+            if (!doc)
+                return false;
+            into.SetPath(candidate);
+            ReadContext ctx = MakeContext(candidate);
+            return SceneReader::ReadScene(*doc, into, ctx);
+        }
+    Log::Error(fmt::format("Scene '{}' is not in the resources folder", name));
+    return false;
+}
+
+} // namespace Engine

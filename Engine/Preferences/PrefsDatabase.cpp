@@ -1,0 +1,353 @@
+#include "Engine/Preferences/PrefsDatabase.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks files this store created, so that some other program's database is never mistaken for
+// ours and written into.
+constexpr int32_t kApplicationId = 0x50524546;
+
+enum Kind : int32_t { kInt = 0, kFloat = 1, kString = 2 };
+
+// WAL: a commit is one append to the log, readers in other processes never see half of it, and a
+// killed writer's partial frames fail their checksums and are ignored on the next open.
+// synchronous=FULL: the log is flushed at every commit, so a commit that returned survives power
+// loss too (as far as the disk honours flushes), not only a crash of the process.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// Another process holding the write lock commits in milliseconds; waiting this long only
+// matters when it hangs, and then failing the Save (kept pending) is the right answer.
+constexpr int kBusyTimeoutMs = 5000;
+
+bool IsNotAStore(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string ErrorText(sqlite3* db, int rc)
+{
+    if (db)
+        return sqlite3_errmsg(db);
+    return sqlite3_errstr(rc);
+}
+
+// Runs a statement that returns at most one row; `text` receives its first column.
+int RunOne(sqlite3* db, const char* sql, std::string* text = nullptr, int64_t* number = nullptr)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        if (text) {
+            const unsigned char* t = sqlite3_column_text(stmt, 0);
+            *text = t ? reinterpret_cast<const char*>(t) : "";
+        }
+        if (number)
+            *number = sqlite3_column_int64(stmt, 0);
+        rc = SQLITE_DONE;
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string ColumnBytes(sqlite3_stmt* stmt, int column)
+{
+    const int type = sqlite3_column_type(stmt, column);
+    if (type == SQLITE_TEXT) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+    }
+    const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+    return std::string(b ? b : "", static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+}
+
+std::string UtcStamp()
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(WallClock::Now());
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
+    return buffer;
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+} // namespace
+
+PrefsDatabase::~PrefsDatabase() { Close(); }
+
+void PrefsDatabase::Finalize()
+{
+    for (sqlite3_stmt** s : {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_delete, &m_clear}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+}
+
+void PrefsDatabase::Close()
+{
+    Finalize();
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool PrefsDatabase::Open(const std::string& folder, Rows& rows)
+{
+    Close();
+    rows.clear();
+    m_unavailable.clear();
+    m_path = (fs::path(folder) / kFileName).string();
+
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!ec && !fs::is_directory(folder, ec))
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
+        m_unavailable = fmt::format("the persistent data folder '{}' cannot be created ({})", folder, ec.message());
+        Log::Error(fmt::format("PlayerPrefs: {}; preferences are kept in memory for this session only", m_unavailable));
+        return false;
+    }
+
+    for (int attempt = 0;; ++attempt) {
+        std::string reason;
+        const Outcome outcome = TryOpen(rows, reason);
+        if (outcome == Outcome::Ok)
+            return true;
+        if (outcome == Outcome::NotAStore && attempt == 0) {
+            Close();
+            rows.clear();
+            if (!MoveAside(reason))
+                return false;
+            continue;
+        }
+        Close();
+        if (outcome != Outcome::ReadOnly)
+            rows.clear();
+        m_unavailable = fmt::format("'{}' cannot be opened for writing ({})", m_path, reason);
+        Log::Error(fmt::format("PlayerPrefs: {}; preferences are kept in memory for this session only", m_unavailable));
+        return false;
+    }
+}
+
+PrefsDatabase::Outcome PrefsDatabase::TryOpen(Rows& rows, std::string& reason)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(m_path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        reason = "it is not a regular file";
+        return Outcome::NotAStore;
+    }
+
+    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = ErrorText(m_db, rc);
+        return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+
+    // Reading the header first tells a foreign or damaged file apart before anything is written.
+    int64_t applicationId = 0;
+    int64_t tableCount = 0;
+    rc = RunOne(m_db, "PRAGMA application_id", nullptr, &applicationId);
+    if (rc == SQLITE_OK)
+        rc = RunOne(m_db, "SELECT count(*) FROM sqlite_schema", nullptr, &tableCount);
+    if (rc != SQLITE_OK) {
+        reason = ErrorText(m_db, rc);
+        return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
+    }
+    if (applicationId != kApplicationId && tableCount > 0) {
+        reason = "it is a database of some other program";
+        return Outcome::NotAStore;
+    }
+
+    const bool readOnly = sqlite3_db_readonly(m_db, "main") == 1;
+    if (!readOnly) {
+        std::string mode;
+        rc = RunOne(m_db, "PRAGMA journal_mode=WAL", &mode);
+        if (rc == SQLITE_OK && mode != "wal") {
+            reason = fmt::format("the journal cannot be switched to write-ahead logging (mode '{}')", mode);
+            return Outcome::Unavailable;
+        }
+        if (rc == SQLITE_OK)
+            rc = RunOne(m_db, "PRAGMA synchronous=FULL");
+        if (rc == SQLITE_OK && applicationId != kApplicationId)
+            rc = RunOne(m_db, fmt::format("PRAGMA application_id={}", kApplicationId).c_str());
+        if (rc == SQLITE_OK)
+            rc = RunOne(m_db, kSchema);
+        if (rc != SQLITE_OK) {
+            reason = ErrorText(m_db, rc);
+            return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
+        }
+    }
+
+    const Outcome read = ReadRows(rows, reason);
+    if (read != Outcome::Ok)
+        return read;
+    if (readOnly) {
+        reason = "the file is read-only";
+        return Outcome::ReadOnly;
+    }
+    if (!Prepare(reason))
+        return Outcome::Unavailable;
+    return Outcome::Ok;
+}
+
+PrefsDatabase::Outcome PrefsDatabase::ReadRows(Rows& rows, std::string& reason)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = ErrorText(m_db, rc);
+        // A missing table in a read-only file is an empty store; a table of another shape is not ours.
+        if ((rc & 0xff) == SQLITE_ERROR && sqlite3_db_readonly(m_db, "main") == 1 &&
+            reason.find("no such table") != std::string::npos)
+            return Outcome::Ok;
+        return (rc & 0xff) == SQLITE_ERROR || IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
+    }
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::string key = ColumnBytes(stmt, 0);
+        const int64_t kind = sqlite3_column_int64(stmt, 1);
+        const int valueType = sqlite3_column_type(stmt, 2);
+        const int64_t number = sqlite3_column_int64(stmt, 2);
+        if (kind == kInt && valueType == SQLITE_INTEGER && number >= std::numeric_limits<int32_t>::min() &&
+            number <= std::numeric_limits<int32_t>::max()) {
+            rows.emplace_back(std::move(key), static_cast<int32_t>(number));
+        } else if (kind == kFloat && valueType == SQLITE_INTEGER && number >= 0 &&
+                   number <= std::numeric_limits<uint32_t>::max()) {
+            rows.emplace_back(std::move(key), std::bit_cast<float>(static_cast<uint32_t>(number)));
+        } else if (kind == kString && (valueType == SQLITE_BLOB || valueType == SQLITE_TEXT)) {
+            rows.emplace_back(std::move(key), ColumnBytes(stmt, 2));
+        } else {
+            Log::Error(fmt::format("PlayerPrefs: '{}': the stored value of key '{}' is unreadable (kind {}, storage "
+                                   "class {}); the key reads as absent and is left in the file",
+                                   m_path, key, kind, valueType));
+        }
+    }
+    if (rc != SQLITE_DONE)
+        reason = ErrorText(m_db, rc);
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_DONE)
+        return Outcome::Ok;
+    return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
+}
+
+bool PrefsDatabase::Prepare(std::string& reason)
+{
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&m_begin, "BEGIN IMMEDIATE"},
+        {&m_commit, "COMMIT"},
+        {&m_rollback, "ROLLBACK"},
+        {&m_upsert, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&m_delete, "DELETE FROM prefs WHERE key = ?1"},
+        {&m_clear, "DELETE FROM prefs"},
+    };
+    for (const auto& [slot, sql] : statements) {
+        const int rc = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+        if (rc != SQLITE_OK) {
+            reason = ErrorText(m_db, rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrefsDatabase::MoveAside(const std::string& reason)
+{
+    const std::string base = m_path + ".corrupt-" + UtcStamp();
+    std::string aside = base;
+    for (int n = 1; Exists(aside) || Exists(aside + "-wal") || Exists(aside + "-shm"); ++n)
+        aside = fmt::format("{}-{}", base, n);
+
+    std::error_code ec;
+    fs::rename(m_path, aside, ec);
+    if (ec) {
+        m_unavailable = fmt::format("'{}' is not a valid preferences database ({}) and cannot be moved aside to '{}' ({})",
+                                    m_path, reason, aside, ec.message());
+        Log::Error(fmt::format("PlayerPrefs: {}; preferences are kept in memory for this session only", m_unavailable));
+        return false;
+    }
+    // The companions go with it under matching names: a stale log must never be replayed into the
+    // fresh file, and the pair can still be opened together for inspection.
+    for (const char* suffix : {"-wal", "-shm"})
+        if (Exists(m_path + suffix))
+            fs::rename(m_path + suffix, aside + suffix, ec);
+    Log::Error(fmt::format("PlayerPrefs: '{}' is not a valid preferences database ({}); it was moved aside to '{}' "
+                           "and the game starts with empty preferences",
+                           m_path, reason, aside));
+    return true;
+}
+
+bool PrefsDatabase::Commit(bool clearFirst, const std::vector<Change>& changes, std::string& error)
+{
+    if (!m_db) {
+        error = m_unavailable;
+        return false;
+    }
+    auto run = [this](sqlite3_stmt* stmt) {
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    };
+
+    int rc = run(m_begin);
+    if (rc == SQLITE_OK && clearFirst)
+        rc = run(m_clear);
+    for (size_t i = 0; rc == SQLITE_OK && i < changes.size(); ++i) {
+        const Change& change = changes[i];
+        sqlite3_stmt* stmt = change.value ? m_upsert : m_delete;
+        sqlite3_bind_blob(stmt, 1, change.key->data(), static_cast<int>(change.key->size()), SQLITE_STATIC);
+        if (change.value) {
+            if (const auto* i32 = std::get_if<int32_t>(change.value)) {
+                sqlite3_bind_int(stmt, 2, kInt);
+                sqlite3_bind_int(stmt, 3, *i32);
+            } else if (const auto* f = std::get_if<float>(change.value)) {
+                // The bit pattern, not a double: NaN payloads and negative zero come back unchanged.
+                sqlite3_bind_int(stmt, 2, kFloat);
+                sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
+            } else {
+                const std::string& s = std::get<std::string>(*change.value);
+                sqlite3_bind_int(stmt, 2, kString);
+                sqlite3_bind_blob(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+        }
+        rc = run(stmt);
+    }
+    if (rc == SQLITE_OK)
+        rc = run(m_commit);
+    if (rc == SQLITE_OK)
+        return true;
+
+    error = ErrorText(m_db, rc);
+    if (!sqlite3_get_autocommit(m_db))
+        run(m_rollback);
+    return false;
+}
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#include "Engine/Assets/ScriptableObject.h"
+#include "Engine/Assets/TextAsset.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Reflection/CoreTypes.h"
+#include "Engine/Reflection/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterEngineTypes(TypeRegistry& registry)
+{
+    RegisterCoreTypes(registry);
+    ScriptableObject::RegisterType(registry);
+    TextAsset::RegisterType(registry);
+    AudioClip::RegisterType(registry);
+    AudioSource::RegisterType(registry);
+}
+
+} // namespace Engine

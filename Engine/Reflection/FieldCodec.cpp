@@ -1,0 +1,108 @@
+#include "Engine/Reflection/FieldCodec.h"
+
+#include "Engine/Reflection/FieldInfo.h"
+#include "Engine/Reflection/TypeRegistry.h"
+
+#include <cmath>
+
+namespace Engine::Detail {
+
+bool ReadInteger(const Json& j, int64_t lo, int64_t hi, int64_t& out, ReadContext& ctx)
+{
+    if (j.is_number_float()) {
+        ctx.Error(fmt::format("expected integer, got {}", j.dump()));
+        return false;
+    }
+    if (!ExpectType(j, j.is_number_integer(), "integer", ctx))
+        return false;
+    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(hi)) {
+        ctx.Error(fmt::format("{} is out of range [{}, {}]", j.dump(), lo, hi));
+        return false;
+    }
+    const int64_t v = j.get<int64_t>();
+    if (v < lo || v > hi) {
+        ctx.Error(fmt::format("{} is out of range [{}, {}]", v, lo, hi));
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool ReadFloat(const Json& j, float& out, ReadContext& ctx)
+{
+    if (!ExpectType(j, j.is_number(), "number", ctx))
+        return false;
+    const double d = j.get<double>();
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        ctx.Error(fmt::format("{} is out of range for a float", j.dump()));
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what, ReadContext& ctx)
+{
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
+        ctx.Error(fmt::format("expected {}, got {}", what,
+                              j.is_array() ? fmt::format("array of {}", j.size()) : std::string(JsonTypeName(j))));
+        return false;
+    }
+    float values[4];
+    for (size_t i = 0; i < j.size(); ++i) {
+        ReadContext::Scope scope(ctx, i);
+        if (!ReadFloat(j[i], values[i], ctx))
+            return false;
+    }
+    for (size_t i = 0; i < j.size(); ++i)
+        out[i] = values[i];
+    return true;
+}
+
+Json WriteFloats(const float* values, size_t count)
+{
+    Json out = Json::array();
+    for (size_t i = 0; i < count; ++i)
+        out.push_back(FloatToJson(values[i]));
+    return out;
+}
+
+bool ReadEnumName(const Json& j, const std::type_info& type, int64_t& out, ReadContext& ctx)
+{
+    const std::string name = j.get<std::string>();
+    if (ctx.registry().FindEnumValue(type, name, out))
+        return true;
+    ctx.Error(fmt::format("unknown enum value name '{}'", name));
+    return false;
+}
+
+bool ReadRecord(const Json& j, void* record, const std::vector<FieldInfo>& fields, ReadContext& ctx)
+{
+    if (!ExpectType(j, j.is_object(), "object", ctx))
+        return false;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        const FieldInfo* field = nullptr;
+        for (const FieldInfo& f : fields)
+            if (f.name == key)
+                field = &f;
+        ReadContext::Scope scope(ctx, key);
+        if (!field) {
+            ctx.Error(fmt::format("unknown field '{}'", key));
+            continue;
+        }
+        field->read(record, it.value(), ctx);
+    }
+    return true;
+}
+
+Json WriteRecord(const void* record, const std::vector<FieldInfo>& fields, WriteContext& ctx)
+{
+    Json out = Json::object();
+    for (const FieldInfo& f : fields)
+        if (!f.readOnly)
+            out[f.name] = f.write(record, ctx);
+    return out;
+}
+
+} // namespace Engine::Detail
