@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 
+#include <array>
 #include <exception>
 #include <string>
 #include <vector>
@@ -20,12 +21,21 @@ void SendToBehaviours(GameObject* target, const char* hook, DispatchTo who, Fn&&
 {
     if (!target)
         return;
-    std::vector<Ref<Behaviour>> receivers;
+    // Most objects have a handful of behaviours: keep them on the stack.
+    constexpr size_t kInline = 8;
+    std::array<Ref<Behaviour>, kInline> inlined;
+    std::vector<Ref<Behaviour>> spilled;
+    size_t count = 0;
     for (const auto& c : target->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            receivers.emplace_back(b);
-    for (const Ref<Behaviour>& ref : receivers) {
-        Behaviour* b = ref.get();
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (count < kInline)
+                inlined[count] = Ref<Behaviour>(b);
+            else
+                spilled.emplace_back(b);
+            ++count;
+        }
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = (i < kInline ? inlined[i] : spilled[i - kInline]).get();
         if (!b || (who == DispatchTo::EnabledBehaviours && !b->isActiveAndEnabled()))
             continue;
         try {

@@ -64,7 +64,8 @@ Runtime::~Runtime()
         if (m_routines[i].live)
             FinishRoutine(static_cast<uint32_t>(i));
     m_systems.clear();
-    m_ownedSystems.clear();
+    while (!m_ownedSystems.empty()) // last adopted first: later systems may use earlier ones
+        m_ownedSystems.pop_back();
     if (g_current == this)
         g_current = nullptr;
 }

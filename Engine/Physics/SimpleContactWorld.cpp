@@ -14,6 +14,7 @@
 #include "Engine/Physics/SphereCollider.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Engine {
 namespace {
@@ -36,12 +37,9 @@ OrientedRect RectOf(const BoxCollider2D* box)
 
 // The objects that hear about a shape's contacts: its own, and its body's when that is elsewhere.
 template <class Body>
-std::vector<GameObject*> Receivers(Component* shape, Body* body)
+std::array<GameObject*, 2> Receivers(Component* shape, Body* body)
 {
-    std::vector<GameObject*> out{shape->gameObject()};
-    if (body && body->gameObject() != shape->gameObject())
-        out.push_back(body->gameObject());
-    return out;
+    return {shape->gameObject(), body && body->gameObject() != shape->gameObject() ? body->gameObject() : nullptr};
 }
 
 Vector3 VelocityOf(Rigidbody* b) { return b ? b->velocity() : Vector3(0); }
@@ -68,7 +66,16 @@ void SimpleContactWorld::Collect3D()
         if (!c->isActiveAndEnabled())
             continue;
         Rigidbody* body = c->attachedRigidbody();
-        m_shapes3D.push_back({c, body, c->bounds(), c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody});
+        Shape s{c, body, c->bounds(), c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {}, {}, {}, 0};
+        if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+            s.kind = Kind::Box;
+            s.obb = box->worldBox();
+        } else if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
+            s.kind = Kind::Sphere;
+            s.centre = sphere->worldCenter();
+            s.radius = sphere->worldRadius();
+        }
+        m_shapes3D.push_back(s);
     }
 }
 
@@ -83,40 +90,52 @@ void SimpleContactWorld::Collect2D()
             continue;
         Bounds box = c->bounds();
         box.center.z = 0; // depth plays no part in 2D
-        m_shapes2D.push_back({c, body, box, c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody});
+        Shape s{c, body, box, c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {}, {}, {}, 0};
+        if (auto* rect = dynamic_cast<BoxCollider2D*>(c)) {
+            s.kind = Kind::Rect;
+            s.rect = RectOf(rect);
+        } else if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
+            s.kind = Kind::Circle;
+            s.centre = Vector3(circle->worldCenter(), 0);
+            s.radius = circle->worldRadius();
+        }
+        m_shapes2D.push_back(s);
     }
 }
 
 bool SimpleContactWorld::Touching(const Shape& a, const Shape& b, bool is2D)
 {
-    if (is2D) {
-        auto* boxA = dynamic_cast<BoxCollider2D*>(a.collider);
-        auto* boxB = dynamic_cast<BoxCollider2D*>(b.collider);
-        auto* circleA = dynamic_cast<CircleCollider2D*>(a.collider);
-        auto* circleB = dynamic_cast<CircleCollider2D*>(b.collider);
-        if (circleA && circleB)
-            return Overlap::CircleCircle(circleA->worldCenter(), circleA->worldRadius(), circleB->worldCenter(), circleB->worldRadius());
-        if (circleA && boxB)
-            return Overlap::CircleRect(circleA->worldCenter(), circleA->worldRadius(), RectOf(boxB));
-        if (boxA && circleB)
-            return Overlap::CircleRect(circleB->worldCenter(), circleB->worldRadius(), RectOf(boxA));
-        if (boxA && boxB)
-            return Overlap::RectRect(RectOf(boxA), RectOf(boxB));
-        return true; // an unknown shape kind: its box is all we know
+    (void)is2D;
+    const Vector2 ca(a.centre), cb(b.centre);
+    switch (a.kind) {
+    case Kind::Sphere:
+        if (b.kind == Kind::Sphere)
+            return Overlap::SphereSphere(a.centre, a.radius, b.centre, b.radius);
+        if (b.kind == Kind::Box)
+            return Overlap::SphereBox(a.centre, a.radius, b.obb);
+        break;
+    case Kind::Box:
+        if (b.kind == Kind::Sphere)
+            return Overlap::SphereBox(b.centre, b.radius, a.obb);
+        if (b.kind == Kind::Box)
+            return Overlap::BoxBox(a.obb, b.obb);
+        break;
+    case Kind::Circle:
+        if (b.kind == Kind::Circle)
+            return Overlap::CircleCircle(ca, a.radius, cb, b.radius);
+        if (b.kind == Kind::Rect)
+            return Overlap::CircleRect(ca, a.radius, b.rect);
+        break;
+    case Kind::Rect:
+        if (b.kind == Kind::Circle)
+            return Overlap::CircleRect(cb, b.radius, a.rect);
+        if (b.kind == Kind::Rect)
+            return Overlap::RectRect(a.rect, b.rect);
+        break;
+    case Kind::Other:
+        break;
     }
-    auto* boxA = dynamic_cast<BoxCollider*>(a.collider);
-    auto* boxB = dynamic_cast<BoxCollider*>(b.collider);
-    auto* sphereA = dynamic_cast<SphereCollider*>(a.collider);
-    auto* sphereB = dynamic_cast<SphereCollider*>(b.collider);
-    if (sphereA && sphereB)
-        return Overlap::SphereSphere(sphereA->worldCenter(), sphereA->worldRadius(), sphereB->worldCenter(), sphereB->worldRadius());
-    if (sphereA && boxB)
-        return Overlap::SphereBox(sphereA->worldCenter(), sphereA->worldRadius(), boxB->worldBox());
-    if (boxA && sphereB)
-        return Overlap::SphereBox(sphereB->worldCenter(), sphereB->worldRadius(), boxA->worldBox());
-    if (boxA && boxB)
-        return Overlap::BoxBox(boxA->worldBox(), boxB->worldBox());
-    return true;
+    return true; // an unknown shape kind: its box is all we know
 }
 
 void SimpleContactWorld::Sweep(std::vector<Shape>& shapes, bool is2D)
@@ -229,6 +248,8 @@ void SimpleContactWorld::DispatchSide(const Event& e, int side)
             Rigidbody2D* theirBody = them->attachedRigidbody();
             const Ref<Collider2D> themRef(them), meRef(me);
             for (GameObject* go : Receivers(me, myBody)) {
+                if (!go)
+                    continue;
                 if (!themRef || !meRef)
                     return;
                 if (e.trigger) {
@@ -263,6 +284,8 @@ void SimpleContactWorld::DispatchSide(const Event& e, int side)
             Rigidbody* theirBody = them->attachedRigidbody();
             const Ref<Collider> themRef(them), meRef(me);
             for (GameObject* go : Receivers(me, myBody)) {
+                if (!go)
+                    continue;
                 if (!themRef || !meRef)
                     return;
                 if (e.trigger) {

@@ -11,6 +11,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Physics/Bounds.h"
 #include "Engine/Physics/ContactWorld.h"
+#include "Engine/Physics/Overlap.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -31,12 +32,19 @@ public:
     enum class Phase : uint8_t { Enter, Stay, Exit };
 
 private:
+    enum class Kind : uint8_t { Box, Sphere, Rect, Circle, Other };
     struct Shape {
         Component* collider;
         Component* body; // Rigidbody / Rigidbody2D, or none
         Bounds box;
         bool trigger;
         int bodyKind; // 0 dynamic, 1 kinematic, 2 static, 3 none
+        Kind kind;
+        // World geometry, worked out once per step.
+        OrientedBox obb;       // Box
+        OrientedRect rect;     // Rect
+        Vector3 centre{0};     // Sphere, Circle (x, y)
+        float radius = 0;      // Sphere, Circle
     };
     struct Contact {
         Ref<Component> a, b;

@@ -1,0 +1,347 @@
+#include "Engine/Rendering/GL/GLRenderer.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/SdlWindow.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/PngWriter.h"
+#include "Engine/Rendering/Texture2D.h"
+
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Engine {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec2 uUvOffset;
+uniform vec2 uUvScale;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvScale + uUvOffset;
+    vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * uColor * vColor;
+    if (uLit == 1) {
+        float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
+        c.rgb *= uAmbient + uLightColor * diffuse;
+    }
+    if (c.a < 0.004) discard;
+    fragColor = c;
+}
+)";
+
+unsigned Compile(GLenum kind, const char* source)
+{
+    const GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetShaderInfoLog(s, sizeof text, nullptr, text);
+        Log::Error(fmt::format("A shader does not compile: {}", text));
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+} // namespace
+
+struct GLRenderer::GpuMesh {
+    Ref<Mesh> source;
+    uint32_t version = 0;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+    ~GpuMesh()
+    {
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+        glDeleteVertexArrays(1, &vao);
+    }
+};
+
+struct GLRenderer::GpuTexture {
+    Ref<Texture2D> source;
+    uint32_t version = 0;
+    GLuint id = 0;
+    ~GpuTexture() { glDeleteTextures(1, &id); }
+};
+
+GLRenderer::GLRenderer(std::shared_ptr<SdlWindow> window) : m_window(std::move(window))
+{
+    if (!m_window)
+        return;
+    m_window->MakeCurrent();
+    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs)
+        return;
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Log::Error("The shader program does not link");
+        glDeleteProgram(program);
+        return;
+    }
+    m_program = program;
+    m_u = {glGetUniformLocation(program, "uModel"),      glGetUniformLocation(program, "uViewProj"),
+           glGetUniformLocation(program, "uNormalMatrix"), glGetUniformLocation(program, "uUvOffset"),
+           glGetUniformLocation(program, "uUvScale"),    glGetUniformLocation(program, "uColor"),
+           glGetUniformLocation(program, "uLit"),        glGetUniformLocation(program, "uLightDir"),
+           glGetUniformLocation(program, "uLightColor"), glGetUniformLocation(program, "uAmbient"),
+           glGetUniformLocation(program, "uTex")};
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &m_white);
+    glBindTexture(GL_TEXTURE_2D, m_white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GLRenderer::~GLRenderer()
+{
+    if (!m_window)
+        return;
+    m_window->MakeCurrent();
+    m_meshes.clear();
+    m_textures.clear();
+    if (m_white)
+        glDeleteTextures(1, &m_white);
+    if (m_program)
+        glDeleteProgram(m_program);
+}
+
+GLRenderer::GpuMesh* GLRenderer::MeshFor(const Mesh& mesh)
+{
+    auto& slot = m_meshes[mesh.GetInstanceID()];
+    if (slot && slot->version == mesh.version())
+        return slot.get();
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        glGenVertexArrays(1, &slot->vao);
+        glGenBuffers(1, &slot->vbo);
+        glGenBuffers(1, &slot->ebo);
+    }
+    slot->source = Ref<Mesh>(const_cast<Mesh*>(&mesh));
+    slot->version = mesh.version();
+    // Interleaved: position 3, normal 3, uv 2, colour 4.
+    const size_t n = mesh.vertices.size();
+    std::vector<float> data(n * 12);
+    for (size_t i = 0; i < n; ++i) {
+        float* v = &data[i * 12];
+        const Vector3 p = mesh.vertices[i];
+        const Vector3 nr = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+        const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2(0);
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+        const float values[12] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+        std::copy(values, values + 12, v);
+    }
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.triangles.size());
+    for (uint32_t idx : mesh.triangles)
+        if (idx < n)
+            indices.push_back(idx);
+    indices.resize(indices.size() - indices.size() % 3);
+    glBindVertexArray(slot->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<size_t>(sizes[a]);
+    }
+    slot->count = static_cast<GLsizei>(indices.size());
+    m_lastMesh = nullptr;
+    return slot.get();
+}
+
+unsigned GLRenderer::TextureFor(const Texture2D* texture)
+{
+    if (!texture)
+        return m_white;
+    auto& slot = m_textures[texture->GetInstanceID()];
+    if (slot && slot->version == texture->version())
+        return slot->id;
+    if (!slot) {
+        slot = std::make_unique<GpuTexture>();
+        glGenTextures(1, &slot->id);
+    }
+    slot->source = Ref<Texture2D>(const_cast<Texture2D*>(texture));
+    slot->version = texture->version();
+    glBindTexture(GL_TEXTURE_2D, slot->id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    m_lastTexture = 0;
+    return slot->id;
+}
+
+void GLRenderer::Prune()
+{
+    // GPU copies of meshes and textures that are gone.
+    std::erase_if(m_meshes, [](const auto& kv) { return !kv.second->source; });
+    std::erase_if(m_textures, [](const auto& kv) { return !kv.second->source; });
+}
+
+void GLRenderer::BeginFrame(int32_t width, int32_t height)
+{
+    m_window->MakeCurrent();
+    m_window->PumpEvents();
+    m_width = m_window->width() > 0 ? m_window->width() : width;
+    m_height = m_window->height() > 0 ? m_window->height() : height;
+    glViewport(0, 0, m_width, m_height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(m_program);
+    glUniform1i(m_u.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    // Fronts wind clockwise on screen in the engine's left-handed view.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    m_lastMesh = nullptr;
+    m_lastTexture = 0;
+    m_blendState = -1;
+}
+
+void GLRenderer::BeginCamera(const CameraPass& pass)
+{
+    const Rect r = pass.pixelRect;
+    const GLint x = static_cast<GLint>(r.x), y = static_cast<GLint>(r.y);
+    const GLsizei w = static_cast<GLsizei>(r.width), h = static_cast<GLsizei>(r.height);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    switch (pass.clearFlags) {
+    case Camera::CameraClearFlags::Skybox:
+    case Camera::CameraClearFlags::SolidColor:
+        glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case Camera::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case Camera::CameraClearFlags::Nothing: break;
+    }
+    m_viewProj = pass.projection * pass.view;
+    glUniformMatrix4fv(m_u.viewProj, 1, GL_FALSE, glm::value_ptr(m_viewProj));
+    const Vector3 dir = glm::length(pass.lightDirection) > 0 ? glm::normalize(pass.lightDirection) : Vector3(0, -1, 0);
+    glUniform3f(m_u.lightDir, dir.x, dir.y, dir.z);
+    if (pass.hasLight)
+        glUniform3f(m_u.lightColor, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+    else
+        glUniform3f(m_u.lightColor, 0, 0, 0);
+    glUniform3f(m_u.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    m_blendState = -1;
+}
+
+void GLRenderer::Draw(const DrawItem& item)
+{
+    if (!m_program || !item.mesh)
+        return;
+    GpuMesh* gpu = MeshFor(*item.mesh);
+    if (gpu->count == 0)
+        return;
+    const int blend = item.blended ? 1 : 0;
+    if (blend != m_blendState) {
+        m_blendState = blend;
+        if (blend) {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+            glDisable(GL_CULL_FACE); // sprites may be flipped
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+        }
+    }
+    if (gpu != m_lastMesh) {
+        glBindVertexArray(gpu->vao);
+        m_lastMesh = gpu;
+    }
+    const unsigned tex = TextureFor(item.texture);
+    if (tex != m_lastTexture) {
+        glBindTexture(GL_TEXTURE_2D, tex);
+        m_lastTexture = tex;
+    }
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix4fv(m_u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(m_u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform2f(m_u.uvOffset, item.uvOffset.x, item.uvOffset.y);
+    glUniform2f(m_u.uvScale, item.uvScale.x, item.uvScale.y);
+    glUniform4f(m_u.color, item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform1i(m_u.lit, item.lit ? 1 : 0);
+    glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
+}
+
+void GLRenderer::EndFrame(bool present)
+{
+    if (present)
+        m_window->Present();
+    if (++m_frames % 300 == 0)
+        Prune();
+}
+
+bool GLRenderer::WritePng(const std::string& path)
+{
+    if (m_width <= 0 || m_height <= 0) {
+        Log::Error(fmt::format("Screenshot {}: nothing has been drawn", path));
+        return false;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(m_width) * m_height * 4);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The frame is opaque whatever alpha the blending left behind.
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    return WritePngFile(path, m_width, m_height, pixels);
+}
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+// Draws through OpenGL 3.3 core into the game window: one shader for lit and unlit surfaces
+// (a directional light plus ambient), meshes and textures copied to the GPU on first use and
+// again when they change, screenshots read back from the frame buffer.
+
+#include "Engine/Rendering/RenderBackend.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace Engine {
+
+class SdlWindow;
+
+class GLRenderer : public RenderBackend {
+public:
+    /// Needs the window's GL context; check ok() afterwards.
+    explicit GLRenderer(std::shared_ptr<SdlWindow> window);
+    ~GLRenderer() override;
+
+    /// False when the shaders could not be built (logged).
+    bool ok() const { return m_program != 0; }
+    const std::shared_ptr<SdlWindow>& window() const { return m_window; }
+
+    void BeginFrame(int32_t width, int32_t height) override;
+    void BeginCamera(const CameraPass& pass) override;
+    void Draw(const DrawItem& item) override;
+    void EndFrame(bool present) override;
+    bool WritePng(const std::string& path) override;
+
+private:
+    struct GpuMesh;
+    struct GpuTexture;
+    GpuMesh* MeshFor(const Mesh& mesh);
+    unsigned TextureFor(const Texture2D* texture);
+    void Prune();
+
+    std::shared_ptr<SdlWindow> m_window;
+    unsigned m_program = 0;
+    unsigned m_white = 0;
+    std::unordered_map<int32_t, std::unique_ptr<GpuMesh>> m_meshes;
+    std::unordered_map<int32_t, std::unique_ptr<GpuTexture>> m_textures;
+    struct Uniforms {
+        int model, viewProj, normalMatrix, uvOffset, uvScale, color, lit, lightDir, lightColor, ambient, tex;
+    } m_u{};
+    Matrix4x4 m_viewProj{1};
+    int32_t m_width = 0, m_height = 0;
+    int32_t m_frames = 0;
+    const void* m_lastMesh = nullptr;
+    unsigned m_lastTexture = 0;
+    int m_blendState = -1;
+};
+
+} // namespace Engine

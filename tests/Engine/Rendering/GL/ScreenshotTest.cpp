@@ -1,0 +1,138 @@
+// Needs a display: run under a virtual one, for example
+//   xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 build/asan/tests/test_Engine_Rendering_GL
+// Without a display every test here is skipped.
+#include "Engine/Rendering/GL/GLPresentation.h"
+#include "Engine/Rendering/GL/GLRenderer.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Primitives.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace Engine;
+
+namespace {
+
+class ScreenshotTest : public Testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display";
+        WindowSettings settings;
+        settings.title = "Screenshot test";
+        settings.width = 320;
+        settings.height = 240;
+        settings.resizable = false;
+        settings.frameCap = 0;
+        settings.vsync = false;
+        if (!InstallWindowedPresentation(settings))
+            GTEST_SKIP() << "no window or GL context: " << log().Dump();
+        log().Clear();
+
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        camera = cam->AddComponent<Camera>();
+        camera->SetClearFlags(Camera::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color::black());
+    }
+
+    /// The pixel under a world point in a picture of the whole screen.
+    static Color PixelAt(const Texture2D& picture, const Camera& cam, Vector3 world)
+    {
+        const Vector3 s = cam.WorldToScreenPoint(world);
+        return picture.GetPixel(static_cast<int32_t>(s.x), static_cast<int32_t>(s.y));
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(ScreenshotTest, ALitCubeAndASpriteAppearWhereTheCameraPutsThem)
+{
+    GameObject* cube = CreatePrimitive(PrimitiveType::Cube);
+    cube->transform()->SetPosition({-1.5f, 0, 0});
+    cube->transform()->SetLocalScale({2, 2, 2});
+    cube->GetComponent<MeshRenderer>()->material()->SetColor(Color(0.8f, 0.1f, 0.1f));
+
+    // The light travels along +z, straight into the cube's face towards the camera.
+    GameObject* sun = GameObject::Create("Sun");
+    auto* light = sun->AddComponent<Light>();
+
+    auto* texture = static_cast<Texture2D*>(runtime().AdoptObject(std::make_unique<Texture2D>(8, 8)));
+    texture->Fill(Color(0, 1, 0));
+    auto* sprite = static_cast<Sprite*>(runtime().AdoptObject(Sprite::Create(texture, {}, {0.5f, 0.5f}, 8)));
+    GameObject* flat = GameObject::Create("Sprite");
+    flat->transform()->SetPosition({2, 0, 0});
+    flat->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+
+    Step(2);
+    const std::string lit = dataDir() + "/lit.png";
+    ASSERT_TRUE(Screenshot(lit)) << log().Dump();
+    ASSERT_TRUE(std::filesystem::exists(lit));
+    const auto picture = Texture2D::LoadPng(lit);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 320);
+    EXPECT_EQ(picture->height(), 240);
+
+    // Ambient 0.35 plus full light, times the colour.
+    const Color face = PixelAt(*picture, *camera, {-1.5f, 0, -1});
+    EXPECT_NEAR(face.r, 0.8f * 1.35f > 1 ? 1.0f : 0.8f * 1.35f, 0.05f);
+    EXPECT_NEAR(face.g, 0.135f, 0.05f);
+    const Color spritePixel = PixelAt(*picture, *camera, {2, 0, 0});
+    EXPECT_NEAR(spritePixel.g, 1.0f, 0.05f);
+    EXPECT_LT(spritePixel.r, 0.05f);
+    const Color background = PixelAt(*picture, *camera, {0, 3.5f, 0});
+    EXPECT_LT(background.r + background.g + background.b, 0.05f);
+
+    // Without the light only the ambient part is left on the cube; the sprite is unlit anyway.
+    light->SetEnabled(false);
+    const std::string dark = dataDir() + "/dark.png";
+    ASSERT_TRUE(Screenshot(dark));
+    const auto unlit = Texture2D::LoadPng(dark);
+    ASSERT_NE(unlit, nullptr);
+    EXPECT_NEAR(PixelAt(*unlit, *camera, {-1.5f, 0, -1}).r, 0.8f * 0.35f, 0.05f);
+    EXPECT_NEAR(PixelAt(*unlit, *camera, {2, 0, 0}).g, 1.0f, 0.05f);
+}
+
+TEST_F(ScreenshotTest, SortingOrderPutsTheHigherSpriteOnTopAndLayersAreCulled)
+{
+    auto* texture = static_cast<Texture2D*>(runtime().AdoptObject(std::make_unique<Texture2D>(4, 4)));
+    auto* sprite = static_cast<Sprite*>(runtime().AdoptObject(Sprite::Create(texture, {}, {0.5f, 0.5f}, 2)));
+    auto make = [&](const char* name, Color c, int32_t order) {
+        GameObject* go = GameObject::Create(name);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(sprite);
+        r->SetColor(c);
+        r->SetSortingOrder(order);
+        return go;
+    };
+    make("Blue", Color::blue(), 2);
+    GameObject* red = make("Red", Color::red(), 1);
+    red->transform()->SetPosition({0, 0, -1}); // nearer, but sorted below
+    Step();
+    const std::string first = dataDir() + "/first.png";
+    ASSERT_TRUE(Screenshot(first));
+    auto picture = Texture2D::LoadPng(first);
+    ASSERT_NE(picture, nullptr);
+    Color c = PixelAt(*picture, *camera, {0, 0, 0});
+    EXPECT_GT(c.b, 0.9f);
+    EXPECT_LT(c.r, 0.1f);
+
+    GameObject::Find("Blue")->SetLayer(5);
+    camera->SetCullingMask(~(1 << 5));
+    const std::string second = dataDir() + "/second.png";
+    ASSERT_TRUE(Screenshot(second));
+    picture = Texture2D::LoadPng(second);
+    c = PixelAt(*picture, *camera, {0, 0, 0});
+    EXPECT_GT(c.r, 0.9f);
+    EXPECT_LT(c.b, 0.1f);
+}
+
+} // namespace
