@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Reflection/CoreTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/UI/UITypes.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& registry)
     TextAsset::RegisterType(registry);
     AudioClip::RegisterType(registry);
     AudioSource::RegisterType(registry);
+    RegisterUITypes(registry);
 }
 
 } // namespace Engine

@@ -22,7 +22,27 @@ struct Keyed {
     float distance;
 };
 
+struct OrderedOverlay {
+    int32_t order;
+    RenderSystem::Overlay draw;
+};
+
+std::vector<OrderedOverlay>& Overlays()
+{
+    static std::vector<OrderedOverlay> overlays;
+    static const bool registered = (Runtime::RegisterReset([] { overlays.clear(); }), true);
+    (void)registered;
+    return overlays;
+}
+
 } // namespace
+
+void RenderSystem::AddOverlay(int32_t order, Overlay overlay)
+{
+    auto& list = Overlays();
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int32_t o, const OrderedOverlay& e) { return o < e.order; });
+    list.insert(at, {order, std::move(overlay)});
+}
 
 RenderSystem* RenderSystem::Current()
 {
@@ -145,6 +165,8 @@ void RenderSystem::DrawFrame(bool present)
         for (const DrawItem& item : CollectDraws(*camera))
             m_backend->Draw(item);
     }
+    for (const OrderedOverlay& overlay : Overlays())
+        overlay.draw(*m_backend, Screen::width(), Screen::height());
     m_backend->EndFrame(present);
 }
 

@@ -1,0 +1,102 @@
+#include "Engine/UI/Toggle.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Reflection/TypeRegistry.h"
+
+namespace Engine {
+
+void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+
+void Toggle::Set(bool on, bool notify)
+{
+    if (m_isOn == on)
+        return;
+    ToggleGroup* group = m_group.get();
+    if (!on && group && !group->allowSwitchOff() && isActiveAndEnabled()) {
+        bool otherOn = false;
+        for (Toggle* t : group->toggles())
+            otherOn |= t != this && t->isOn();
+        if (!otherOn)
+            return; // the last toggle of a group that needs one stays on
+    }
+    m_isOn = on;
+    if (on && group)
+        group->NotifyToggleOn(this);
+    ShowGraphic();
+    if (notify)
+        onValueChanged.Invoke(m_isOn);
+}
+
+void Toggle::SetGraphic(Ref<Graphic> g)
+{
+    m_graphic = g;
+    ShowGraphic();
+}
+
+void Toggle::SetGroup(Ref<ToggleGroup> group)
+{
+    m_group = group;
+    if (m_isOn && group)
+        group->NotifyToggleOn(this);
+}
+
+void Toggle::ShowGraphic()
+{
+    if (Graphic* g = m_graphic.get())
+        g->SetEnabled(m_isOn);
+}
+
+void Toggle::OnPointerClick(PointerEventData& data)
+{
+    if (data.button == 0 && IsInteractable())
+        SetIsOn(!m_isOn);
+}
+
+void Toggle::OnEnable()
+{
+    Selectable::OnEnable();
+    ShowGraphic();
+}
+
+void ToggleGroup::NotifyToggleOn(Toggle* toggle)
+{
+    for (Toggle* t : toggles())
+        if (t != toggle && t->isOn())
+            t->SetIsOn(false);
+}
+
+bool ToggleGroup::AnyTogglesOn() const
+{
+    for (Toggle* t : toggles())
+        if (t->isOn())
+            return true;
+    return false;
+}
+
+std::vector<Toggle*> ToggleGroup::toggles() const
+{
+    std::vector<Toggle*> out;
+    for (Selectable* s : Selectable::allSelectables())
+        if (auto* t = dynamic_cast<Toggle*>(s); t && t->group().get() == this && !t->IsMarkedForDestruction())
+            out.push_back(t);
+    return out;
+}
+
+void Toggle::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<Toggle, Selectable>("Engine.UI.Toggle")
+        .Field("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
+        .Field("graphic", &Toggle::graphic, &Toggle::SetGraphic)
+        .Field("group", &Toggle::group, &Toggle::SetGroup)
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Method("SetIsOn", &Toggle::SetIsOn);
+}
+
+void ToggleGroup::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<ToggleGroup, Behaviour>("Engine.UI.ToggleGroup")
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+}
+
+} // namespace Engine
