@@ -67,6 +67,14 @@ Text::Layout Text::ChooseLayout(Rect area) const
     return best;
 }
 
+bool Text::FitsAt(int32_t size) const
+{
+    const RectTransform* rt = rectTransform();
+    const Rect area = rt ? rt->rect() : Rect{};
+    const Layout l = LayoutAt(size, area);
+    return !l.lines.empty() && l.height <= area.height + 0.01f && l.widest <= area.width + 0.01f;
+}
+
 int32_t Text::fontSizeUsedForBestFit() const
 {
     const RectTransform* rt = rectTransform();

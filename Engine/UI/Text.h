@@ -64,6 +64,8 @@ public:
     /// for the width.
     float preferredWidth() const;
     float preferredHeight() const;
+    /// Whether the wrapped text fits the rectangle at this size.
+    bool FitsAt(int32_t size) const;
     /// The lines as they are drawn.
     std::vector<std::string> lines() const;
 
