@@ -100,6 +100,13 @@ void EventSystem::Process()
     const InputSystem* input = InputSystem::Current();
     if (!input)
         return;
+    if (UISystem::screenCovered()) {
+        // Whatever was under the pointer is hidden now: it is left, and a press under way ends.
+        UpdateHover(nullptr);
+        if (m_pressing)
+            Release(nullptr);
+        return;
+    }
     m_pointer.position = input->pointerPosition();
     m_pointer.delta = input->pointerDelta();
     const auto hits = RaycastAll(m_pointer.position);

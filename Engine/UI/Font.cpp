@@ -1,7 +1,9 @@
 #include "Engine/UI/Font.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Rendering/Texture2D.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
@@ -124,6 +126,30 @@ std::vector<std::string> Font::WrapLines(_TTF_Font* font, const std::string& tex
         start = end + 1;
     }
     return lines;
+}
+
+std::unique_ptr<Texture2D> Font::RenderLabel(const std::string& text, int32_t pixelSize, const std::string& name)
+{
+    TTF_Font* font = Get("", pixelSize, true, false);
+    if (!font || text.empty())
+        return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered)
+        return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!surface)
+        return nullptr;
+    auto texture = std::make_unique<Texture2D>(surface->w, surface->h);
+    texture->SetName(name);
+    const auto* src = static_cast<const uint8_t*>(surface->pixels);
+    for (int32_t y = 0; y < surface->h; ++y)
+        for (int32_t x = 0; x < surface->w; ++x) {
+            const uint8_t a = src[y * surface->pitch + x * 4 + 3];
+            texture->SetPixel(x, surface->h - 1 - y, Color(1, 1, 1, static_cast<float>(a) / 255.0f));
+        }
+    SDL_FreeSurface(surface);
+    return texture;
 }
 
 } // namespace Engine

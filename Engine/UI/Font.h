@@ -4,12 +4,15 @@
 // that folder without ".ttf" ("DejaVuSerif"); style adds "-Bold", "-Oblique" or "-BoldOblique".
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct _TTF_Font;
 
 namespace Engine {
+
+class Texture2D;
 
 class Font {
 public:
@@ -27,6 +30,9 @@ public:
     /// `text` broken into lines: at line breaks, and at spaces where a line would grow wider
     /// than `maxWidth` (no limit when it is 0 or less). A word wider than the limit keeps its line.
     static std::vector<std::string> WrapLines(_TTF_Font* font, const std::string& text, float maxWidth);
+    /// One line of white text on a clear background, as a texture named `name`; none when
+    /// there is no font or nothing to draw.
+    static std::unique_ptr<Texture2D> RenderLabel(const std::string& text, int32_t pixelSize, const std::string& name);
 };
 
 } // namespace Engine

@@ -12,6 +12,26 @@
 
 namespace Engine {
 
+namespace {
+std::vector<std::function<bool()>>& Covers()
+{
+    static std::vector<std::function<bool()>> covers;
+    static const bool registered = (Runtime::RegisterReset([] { covers.clear(); }), true);
+    (void)registered;
+    return covers;
+}
+} // namespace
+
+void UISystem::AddScreenCover(std::function<bool()> covers) { Covers().push_back(std::move(covers)); }
+
+bool UISystem::screenCovered()
+{
+    for (const auto& c : Covers())
+        if (c())
+            return true;
+    return false;
+}
+
 UISystem* UISystem::Ensure()
 {
     Runtime* rt = Runtime::Current();
@@ -21,7 +41,8 @@ UISystem* UISystem::Ensure()
         return existing;
     auto* system = static_cast<UISystem*>(rt->AdoptSystem(std::make_unique<UISystem>()));
     RenderSystem::AddOverlay(0, &UISystem::DrawCanvases);
-    PointerEvents::SetPointerOverUi([](Vector2 pointer) { return EventSystem::IsPointerOverInteractiveUi(pointer); });
+    PointerEvents::SetPointerOverUi(
+        [](Vector2 pointer) { return UISystem::screenCovered() || EventSystem::IsPointerOverInteractiveUi(pointer); });
     return system;
 }
 

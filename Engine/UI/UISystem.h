@@ -7,6 +7,7 @@
 #include "Engine/Rendering/RenderBackend.h"
 #include "Engine/UI/Graphic.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ class UISystem : public RuntimeSystem {
 public:
     /// The current runtime's UI system, created (with its hooks) when missing.
     static UISystem* Ensure();
+
+    /// Something that may cover the whole screen (a full-screen advert): while any says so the
+    /// event system sends nothing and presses do not reach 3D objects. Cleared per runtime.
+    static void AddScreenCover(std::function<bool()> covers);
+    static bool screenCovered();
 
     /// Draws `quads` as one screen-space pass (shared with the test adverts).
     static void DrawScreenQuads(RenderBackend& backend, int32_t width, int32_t height,
