@@ -3,6 +3,7 @@
 #include "Engine/Assets/SceneReader.h"
 #include "Engine/Assets/ScriptableObject.h"
 #include "Engine/Assets/TextAsset.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -115,6 +116,8 @@ std::vector<Resources::Loader> BuiltInLoaders()
         {".json", &typeid(TextAsset), &LoadText},
         {".txt", &typeid(TextAsset), &LoadText},
         {".csv", &typeid(TextAsset), &LoadText},
+        {".wav", &typeid(AudioClip), &AudioClip::LoadResource},
+        {".ogg", &typeid(AudioClip), &AudioClip::LoadResource},
     };
 }
 

@@ -18,6 +18,12 @@ public:
     static std::unique_ptr<AudioClip> Create(std::string name, int32_t lengthSamples, int32_t channels,
                                              int32_t frequency);
 
+    /// Decodes a WAV or OGG file (libsndfile); none, with the file and the reason logged, when
+    /// it cannot be read. The clip is named `name`.
+    static std::unique_ptr<AudioClip> LoadFile(const std::string& path, std::string name);
+    /// Resources loader: the clip of `file`, owned by the runtime, named after the resource.
+    static Object* LoadResource(const std::string& file, const std::string& resourcePath);
+
     /// Length in seconds.
     float length() const { return frequency_ > 0 ? static_cast<float>(samples_) / static_cast<float>(frequency_) : 0; }
     /// Length in sample frames.
