@@ -8,13 +8,23 @@
 #include "support/EngineTest.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 using namespace Engine;
 
 namespace {
 
-class AudioBackendTest : public Testing::EngineTest {};
+class AudioBackendTest : public Testing::EngineTest {
+protected:
+    /// The device back-end, on the sound library's silent output when nothing else is chosen,
+    /// so machines without a sound card still run it.
+    static std::unique_ptr<OpenALAudioBackend> OpenDevice(std::string& why)
+    {
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        return OpenALAudioBackend::Open(&why);
+    }
+};
 
 /// The state every back-end must keep the same way, whatever it plays on.
 void ExpectSameStates(AudioBackend& backend, const AudioClip& clip)
@@ -71,7 +81,7 @@ TEST_F(AudioBackendTest, BothBackEndsKeepTheSameStates)
     NullAudioBackend silent;
     ExpectSameStates(silent, *clip);
     std::string why;
-    auto device = OpenALAudioBackend::Open(&why);
+    auto device = OpenDevice(why);
     if (!device)
         GTEST_SKIP() << "no sound device: " << why;
     ExpectSameStates(*device, *clip);
@@ -80,7 +90,7 @@ TEST_F(AudioBackendTest, BothBackEndsKeepTheSameStates)
 TEST_F(AudioBackendTest, OnTheDeviceASoundEndsWhenItHasPlayedOutAtItsPitch)
 {
     std::string why;
-    auto device = OpenALAudioBackend::Open(&why);
+    auto device = OpenDevice(why);
     if (!device)
         GTEST_SKIP() << "no sound device: " << why;
     auto clip = AudioClip::Create("short", 8820, 1, 44100); // 0.2 s
