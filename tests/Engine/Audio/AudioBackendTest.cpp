@@ -17,13 +17,15 @@ namespace {
 
 class AudioBackendTest : public Testing::EngineTest {
 protected:
-    /// The device back-end, on the sound library's silent output when nothing else is chosen,
-    /// so machines without a sound card still run it.
-    static std::unique_ptr<OpenALAudioBackend> OpenDevice(std::string& why)
+    /// The sound library reads its driver list once per process: its silent output is chosen
+    /// before the first device opens (unless the caller chose), so machines without a sound
+    /// card still run the device tests.
+    void SetUp() override
     {
         setenv("ALSOFT_DRIVERS", "null", 0);
-        return OpenALAudioBackend::Open(&why);
+        EngineTest::SetUp();
     }
+    static std::unique_ptr<OpenALAudioBackend> OpenDevice(std::string& why) { return OpenALAudioBackend::Open(&why); }
 };
 
 /// The state every back-end must keep the same way, whatever it plays on.
