@@ -3,6 +3,7 @@
 #include "Engine/Assets/SceneReader.h"
 #include "Engine/Assets/ScriptableObject.h"
 #include "Engine/Assets/TextAsset.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -112,6 +113,7 @@ std::vector<Resources::Loader> BuiltInLoaders()
 {
     return {
         {".prefab.json", &typeid(GameObject), &LoadPrefab},
+        {".controller.json", &typeid(AnimatorController), &AnimatorController::LoadResource},
         {".asset.json", &typeid(ScriptableObject), &LoadAsset},
         {".json", &typeid(TextAsset), &LoadText},
         {".txt", &typeid(TextAsset), &LoadText},

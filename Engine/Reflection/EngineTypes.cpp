@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Reflection/CoreTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/UI/UITypes.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& registry)
     AudioClip::RegisterType(registry);
     AudioSource::RegisterType(registry);
     RegisterUITypes(registry);
+    RegisterAnimationTypes(registry);
 }
 
 } // namespace Engine

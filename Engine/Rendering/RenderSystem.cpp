@@ -118,7 +118,14 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
             add(item, r);
             continue;
         }
-        if (dynamic_cast<const MeshRenderer*>(r)) {
+        if (!dynamic_cast<const MeshRenderer*>(r)) {
+            std::vector<DrawItem> extra;
+            r->AppendDraws(camera, extra);
+            for (const DrawItem& item : extra)
+                add(item, r);
+            continue;
+        }
+        {
             const MeshFilter* filter = r->GetComponent<MeshFilter>();
             const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
             if (!mesh)
