@@ -22,6 +22,13 @@ struct FontCache {
     bool failed = false;
     std::map<std::tuple<std::string, int32_t>, TTF_Font*> open;
     std::set<std::string> reported;
+    ~FontCache()
+    {
+        for (auto& [key, font] : open)
+            TTF_CloseFont(font);
+        if (initialised && !failed)
+            TTF_Quit();
+    }
 };
 
 FontCache& Cache()
