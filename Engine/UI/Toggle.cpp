@@ -1,5 +1,7 @@
 #include "Engine/UI/Toggle.h"
 
+#include "Engine/UI/ToggleGroup.h"
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -59,30 +61,6 @@ void Toggle::OnEnable()
     ShowGraphic();
 }
 
-void ToggleGroup::NotifyToggleOn(Toggle* toggle)
-{
-    for (Toggle* t : toggles())
-        if (t != toggle && t->isOn())
-            t->SetIsOn(false);
-}
-
-bool ToggleGroup::AnyTogglesOn() const
-{
-    for (Toggle* t : toggles())
-        if (t->isOn())
-            return true;
-    return false;
-}
-
-std::vector<Toggle*> ToggleGroup::toggles() const
-{
-    std::vector<Toggle*> out;
-    for (Selectable* s : Selectable::allSelectables())
-        if (auto* t = dynamic_cast<Toggle*>(s); t && t->group().get() == this && !t->IsMarkedForDestruction())
-            out.push_back(t);
-    return out;
-}
-
 void Toggle::RegisterType(TypeRegistry& registry)
 {
     registry.Class<Toggle, Selectable>("Engine.UI.Toggle")
@@ -91,12 +69,6 @@ void Toggle::RegisterType(TypeRegistry& registry)
         .Field("group", &Toggle::group, &Toggle::SetGroup)
         .Field("onValueChanged", &Toggle::onValueChanged)
         .Method("SetIsOn", &Toggle::SetIsOn);
-}
-
-void ToggleGroup::RegisterType(TypeRegistry& registry)
-{
-    registry.Class<ToggleGroup, Behaviour>("Engine.UI.ToggleGroup")
-        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
 }
 
 } // namespace Engine

@@ -37,20 +37,4 @@ private:
     Ref<ToggleGroup> m_group;
 };
 
-class ToggleGroup : public Behaviour {
-public:
-    /// Whether every toggle of the group may be off.
-    bool allowSwitchOff() const { return m_allowSwitchOff; }
-    void SetAllowSwitchOff(bool v) { m_allowSwitchOff = v; }
-    /// Turns the other toggles of the group off.
-    void NotifyToggleOn(Toggle* toggle);
-    bool AnyTogglesOn() const;
-    std::vector<Toggle*> toggles() const;
-
-    static void RegisterType(TypeRegistry& registry);
-
-private:
-    bool m_allowSwitchOff = false;
-};
-
 } // namespace Engine

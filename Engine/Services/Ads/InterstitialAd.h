@@ -4,6 +4,7 @@
 // OnAdClosed follows. An advert is shown once; load again for the next one.
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Services/Ads/AdRequest.h"
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
+#include "Engine/UI/ToggleGroup.h"
 
 #include "UITest.h"
 
