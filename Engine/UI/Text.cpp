@@ -174,15 +174,21 @@ void Text::PopulateQuads(std::vector<UIQuad>& out) const
     const Rect area = rectTransform()->rect();
     if (area.width <= 0 || area.height <= 0)
         return;
-    const Layout layout = ChooseLayout(area);
-    if (layout.lines.empty())
-        return;
-    const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", m_text, m_font, layout.size, static_cast<int>(m_fontStyle),
-                                        static_cast<int>(m_alignment), area.width, area.height, m_lineSpacing, PixelScale());
-    if (key != m_drawnKey || !m_texture) {
-        Redraw(layout, area);
+    // Everything that shapes the picture; while it stays the same the texture is reused
+    // without measuring again (best fit measures many sizes).
+    const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", m_text, m_font, m_fontSize, m_bestFit, m_minSize,
+                                        m_maxSize, static_cast<int>(m_fontStyle), static_cast<int>(m_alignment),
+                                        static_cast<int>(m_horizontalOverflow), area.width, area.height, m_lineSpacing,
+                                        PixelScale(), static_cast<int>(m_verticalOverflow));
+    if (key != m_drawnKey) {
+        const Layout layout = ChooseLayout(area);
+        m_texture.reset();
+        if (!layout.lines.empty())
+            Redraw(layout, area);
         m_drawnKey = key;
     }
+    if (!m_texture)
+        return;
     UIQuad q = QuadFor(area);
     q.texture = m_texture.get();
     out.push_back(q);

@@ -7,6 +7,7 @@
 #include "UITest.h"
 
 #include <filesystem>
+#include <functional>
 
 using namespace Engine;
 using namespace UITesting;
@@ -173,4 +174,29 @@ TEST_F(GraphicTest, TheNullRendererRecordsUiOverTheCamerasInHierarchyOrder)
     EXPECT_EQ(frame.objects(), (std::vector<std::string>{"Back", "Front", "Last"}));
     EXPECT_NEAR(frame.draws[0].model[0][0], 300, 1e-3f);
     EXPECT_NEAR(frame.draws[0].model[3].x, 400, 1e-3f);
+}
+
+TEST_F(GraphicTest, TextIsRedrawnOnlyWhenSomethingThatShapesItChanges)
+{
+    if (!HaveFonts())
+        GTEST_SKIP() << "no DejaVu fonts";
+    Text* t = Label("Score", {200, 50}, "Score: 1");
+    auto textureId = [&] {
+        const auto quads = t->BuildQuads();
+        return quads.empty() || !quads[0].texture ? 0 : quads[0].texture->GetInstanceID();
+    };
+    const int32_t first = textureId();
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(textureId(), first);
+    t->SetColor(Color::red());
+    EXPECT_EQ(textureId(), first) << "colour is applied when drawing";
+    for (auto change : std::vector<std::function<void()>>{[&] { t->SetText("Score: 2"); }, [&] { t->SetFontSize(20); },
+                                                          [&] { t->SetAlignment(TextAnchor::LowerRight); },
+                                                          [&] { t->rectTransform()->SetSizeDelta({300, 50}); }}) {
+        const int32_t before = textureId();
+        change();
+        EXPECT_NE(textureId(), before);
+    }
+    t->SetText("");
+    EXPECT_TRUE(t->BuildQuads().empty());
 }

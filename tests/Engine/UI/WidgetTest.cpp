@@ -173,6 +173,32 @@ TEST_F(WidgetTest, ScrollRectMovesItsContentByNormalisedPositionAndByDragging)
     Step();
 }
 
+TEST_F(WidgetTest, ElasticContentSpringsBackAfterBeingPulledPastItsEdge)
+{
+    RectTransform* view = Rect("View", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
+    view->gameObject()->AddComponent<Image>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = Rect("Content", {0, 1}, {0, 1}, {200, 600}, {0, 0}, view);
+    content->SetPivot({0, 1});
+    content->SetAnchoredPosition({0, 0});
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Elastic;
+
+    script->MovePointer(kCentre);
+    Step();
+    script->PressPointer(kCentre);
+    Step();
+    script->MovePointer({400, 250});
+    Step();
+    EXPECT_NEAR(content->anchoredPosition().y, -50, 1e-3f) << "pulled down past the top";
+    script->ReleasePointer({400, 250});
+    Step();
+    EXPECT_LT(content->anchoredPosition().y, 0);
+    Step(30);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f) << "back at the top";
+}
+
 TEST_F(WidgetTest, EventTriggerRunsTheEntriesOfTheArrivingEvent)
 {
     Image* image = Picture("Pad", {100, 100});
