@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 
 #include <fmt/format.h>
@@ -57,14 +58,30 @@ void Dropdown::Show()
 {
     if (m_list || !IsInteractable() || !gameObject())
         return;
-    GameObject* list = GameObject::Create("Dropdown List", transform());
+    // The list hangs under the dropdown but belongs to the root canvas, drawn (and hit) above
+    // everything else on it.
+    auto* own = dynamic_cast<RectTransform*>(transform());
+    Canvas* root = gameObject()->GetComponentInParent<Canvas>();
+    while (root && !root->isRootCanvas())
+        root = root->gameObject()->parentObject()->GetComponentInParent<Canvas>();
+    auto* rootRect = root ? dynamic_cast<RectTransform*>(root->transform()) : nullptr;
+    if (!own || !rootRect)
+        return;
+    root->UpdateLayout();
+    const auto corners = own->GetWorldCorners();
+    const Vector3 bottomCentre = (corners[0] + corners[3]) * 0.5f;
+    const float scale = rootRect->lossyScale().x != 0 ? rootRect->lossyScale().x : 1;
+    const Vector3 local = rootRect->InverseTransformPoint(bottomCentre);
+    const Rect canvasRect = rootRect->rect();
+
+    GameObject* list = GameObject::Create("Dropdown List", rootRect);
     auto* listRect = list->AddComponent<RectTransform>();
     const float height = itemHeight * static_cast<float>(options.size());
     listRect->SetAnchorMin({0, 0});
-    listRect->SetAnchorMax({1, 0});
+    listRect->SetAnchorMax({0, 0});
     listRect->SetPivot({0.5f, 1});
-    listRect->SetSizeDelta({0, height});
-    listRect->SetAnchoredPosition({0, 0});
+    listRect->SetSizeDelta({glm::length(corners[3] - corners[0]) / scale, height});
+    listRect->SetAnchoredPosition({local.x - canvasRect.x, local.y - canvasRect.y});
     list->AddComponent<Image>()->SetColor(Color::white());
     m_list = list;
     Ref<Dropdown> self(this);

@@ -1,7 +1,8 @@
 #pragma once
 // A selectable showing one of its options in a caption text. A click opens a list of the
-// options (buttons under the dropdown, one per option); choosing one sets `value`, updates the
-// caption, reports the change through `onValueChanged` and closes the list.
+// options (buttons hanging below the dropdown, on top of its root canvas, one per option);
+// choosing one sets `value`, updates the caption, reports the change through `onValueChanged`
+// and closes the list.
 
 #include "Engine/Reflection/FieldInfo.h"
 #include "Engine/Rendering/Sprite.h"

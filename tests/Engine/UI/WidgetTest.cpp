@@ -85,8 +85,11 @@ TEST_F(WidgetTest, DropdownOpensItsListAndReportsTheChosenOption)
     dropdown->onValueChanged.AddListener([&](int32_t v) { chosen.push_back(v); });
     EXPECT_EQ(label->text(), "Red");
 
+    Picture("Later sibling", {100, 100}, {0, -50}); // over where the list opens
     Tap({400, 400});
     ASSERT_TRUE(dropdown->isShown());
+    EXPECT_EQ(dropdown->list()->transform()->GetSiblingIndex(), canvasObject->transform()->childCount() - 1)
+        << "the open list is on top of its canvas";
     // Items hang below the box, 30 high each: the third spans y 290..320.
     Tap({400, 300});
     EXPECT_FALSE(dropdown->isShown());
