@@ -18,6 +18,13 @@
 
 using namespace Engine;
 
+// The system's GL driver, its loader and the desktop bus keep small allocations until the
+// process ends; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\nleak:libepoxy.so\nleak:_dri.so\nleak:libgallium\nleak:libGLX_mesa.so\nleak:libLLVM\n";
+}
+
 namespace {
 
 class UIScreenshotTest : public Testing::EngineTest {
