@@ -209,7 +209,7 @@ public:
     // Run-time references ------------------------------------------------------------------
     Game::ObjectModel::GameConfiguration* GameConfiguration() const;
     Messaging::Messenger* Messenger() const { return m_messenger; }
-    /// The player whose per-player state this item keeps (itself for a player).
+    /// The player given at initialisation, whose per-player state this item keeps.
     Players::ObjectModel::Player* Player() const;
     bool IsInitialised() const { return m_isInitialised; }
 
