@@ -188,7 +188,7 @@ void Resources::AddLoader(Loader loader)
     if (S().loaders.empty())
         loaders = BuiltInLoaders();
     for (Loader& existing : loaders)
-        if (existing.extension == loader.extension) {
+        if (existing.extension == loader.extension && *existing.produces == *loader.produces) {
             existing = std::move(loader);
             return;
         }
@@ -252,7 +252,7 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
                 foundOtherKind = foundOtherKind || fs::is_regular_file(root + "/" + *normal + loader.extension, ec);
                 continue;
             }
-            const std::string key = *normal + "|" + loader.extension;
+            const std::string key = *normal + "|" + loader.extension + "|" + loader.produces->name();
             if (auto it = s.cache.find(key); it != s.cache.end()) {
                 if (Object* cached = it->second.get()) {
                     if (accepts(cached))

@@ -49,7 +49,9 @@ public:
     /// Replaces the roots (tests, installed builds) and empties the cache.
     static void SetRoots(std::vector<std::string> roots);
 
-    /// Adds a file kind, or replaces the loader of that extension. Earlier loaders are tried first.
+    /// Adds a file kind, or replaces the loader of that extension and produced class. One
+    /// extension may have loaders for several classes (a ".csv" as text or as a table): the
+    /// wanted class picks. Earlier loaders are tried first.
     static void AddLoader(Loader loader);
 
     /// The first object of type T at `path` (without extension), or none (quietly: callers probe

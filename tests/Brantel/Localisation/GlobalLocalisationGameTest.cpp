@@ -2,6 +2,7 @@
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Localisation/Messages/LocalisationChangedMessage.h"
 #include "Engine/Assets/Resources.h"
+#include "Engine/Assets/TextAsset.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "support/EngineTest.h"
 
@@ -87,3 +88,16 @@ TEST_F(GlobalLocalisationGameTest, ABrokenConfigurationIsReportedAndTheTablesSti
 }
 
 } // namespace
+
+TEST_F(GlobalLocalisationGameTest, AConfigurationFileNamesItsTablesByPathInTheResourcesFolder)
+{
+    Engine::Resources::SetRoots({Testing::FixturePath("localisation/specified")});
+    MakeGameManager("");
+    EXPECT_EQ(GlobalLocalisation::GetText("Title"), "Menu principal") << log().Dump();
+    EXPECT_EQ(GlobalLocalisation::GetText("Colour.Red"), "Cramoisi") << "the later table overrides key by key";
+    EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
+    // The same file still reads as plain text when asked for as text.
+    auto* text = Engine::Resources::Load<Engine::TextAsset>("Tables/Menu");
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().find("Menu principal"), std::string::npos);
+}
