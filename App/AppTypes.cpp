@@ -1,0 +1,30 @@
+#include "App/AppTypes.h"
+
+#include "App/ChangeMultiMaterialsButton.h"
+#include "App/ClickObjectToChangeColor.h"
+#include "App/ColorPickerItems.h"
+#include "App/LaunchURL.h"
+#include "App/MoveObjectYAxis.h"
+#include "App/Open_Panel.h"
+#include "App/PauseAudio.h"
+#include "App/QuitApplication.h"
+#include "App/RotateObject.h"
+#include "App/SelfDestruct.h"
+#include "App/SoundManager.h"
+#include "App/TimerChangeScene.h"
+
+void RegisterAppTypes(Engine::TypeRegistry& registry)
+{
+    ChangeMultiMaterialsButton::RegisterType(registry);
+    ClickObjectToChangeColor::RegisterType(registry);
+    ColorPickerItems::RegisterType(registry);
+    MoveObjectYAxis::RegisterType(registry);
+    RotateObject::RegisterType(registry);
+    TimerChangeSceneBase::RegisterType(registry);
+    SelfDestruct::RegisterType(registry);
+    SoundManager::RegisterType(registry);
+    PauseAudio::RegisterType(registry);
+    Open_Panel::RegisterType(registry);
+    LaunchURL::RegisterType(registry);
+    QuitApplication::RegisterType(registry);
+}
