@@ -1,0 +1,88 @@
+#include "App/PauseAudio.h"
+#include "App/SoundManager.h"
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Audio/AudioSource.h"
+
+#include "AppTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class SoundTest : public AppTest {
+protected:
+    AudioClip* MakeClip(const char* name, float seconds)
+    {
+        std::unique_ptr<AudioClip> clip = AudioClip::Create(name, static_cast<int32_t>(seconds * 8000), 1, 8000);
+        return static_cast<AudioClip*>(runtime().AdoptObject(std::move(clip)));
+    }
+};
+
+TEST_F(SoundTest, TheSoundSwitchTogglesTheGlobalPauseAndKeepsItAcrossSceneLoads)
+{
+    runtime().SetSceneLoader([](const std::string& name, Scene&) { return name == "Model1"; });
+    auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    Step();
+    ASSERT_FALSE(AudioListener::pause());
+
+    sound->SoundControl();
+    EXPECT_TRUE(AudioListener::pause());
+    sound->SoundControl();
+    EXPECT_FALSE(AudioListener::pause()) << "two presses return to the first state";
+
+    sound->SoundControl();
+    ASSERT_TRUE(runtime().LoadSceneNow("Model1"));
+    Step();
+    EXPECT_TRUE(AudioListener::pause()) << "the sound stays off in the next scene";
+
+    auto* again = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    Step();
+    again->SoundControl();
+    EXPECT_FALSE(AudioListener::pause());
+}
+
+TEST_F(SoundTest, BackgroundMusicButtonsPlayPauseAndStopItsOwnSource)
+{
+    AudioClip* music = MakeClip("Music", 10);
+    GameObject* go = GameObject::Create("Music");
+    auto* source = go->AddComponent<AudioSource>();
+    source->SetPlayOnAwake(false);
+    auto* player = go->AddComponent<PauseAudio>();
+    player->backgroundMusic = music;
+    Step();
+    ASSERT_EQ(player->audio(), source);
+    EXPECT_EQ(source->clip().get(), music);
+    EXPECT_FALSE(source->isPlaying());
+
+    player->PlayPauseMusic();
+    EXPECT_TRUE(source->isPlaying());
+    player->PlayPauseMusic();
+    EXPECT_FALSE(source->isPlaying());
+
+    player->PlayStop();
+    EXPECT_TRUE(source->isPlaying());
+    player->PlayStop();
+    EXPECT_FALSE(source->isPlaying());
+
+    player->PlayMusic();
+    EXPECT_TRUE(source->isPlaying());
+    player->PauseMusic();
+    EXPECT_FALSE(source->isPlaying());
+    player->PlayMusic();
+    player->StopMusic();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(SoundTest, MusicButtonsWithoutASourceDoNothing)
+{
+    auto* player = GameObject::Create("Music")->AddComponent<PauseAudio>();
+    player->backgroundMusic = MakeClip("Music", 1);
+    Step();
+    player->PlayPauseMusic();
+    player->PlayStop();
+    player->PlayMusic();
+    EXPECT_EQ(player->audio(), nullptr);
+    EXPECT_EQ(log().Count(LogType::Error) + log().Count(LogType::Exception), 0) << log().Dump();
+}
+
+} // namespace
