@@ -8,6 +8,7 @@
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Reflection/FieldInfo.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
 
@@ -35,6 +36,7 @@ void GameManager::RegisterType(Engine::TypeRegistry& registry)
         .Field("AutoConvertUnsecurePrefs", &GameManager::AutoConvertUnsecurePrefs)
         .Field("ReferencePhysicalScreenHeightInInches", &GameManager::ReferencePhysicalScreenHeightInInches)
         .Field("DisplayChangeCheckDelay", &GameManager::DisplayChangeCheckDelay)
+        .Field("Variables", &GameManager::Variables)
         .Method("SetDisplayProperties", &GameManager::SetDisplayProperties);
 }
 
@@ -279,12 +281,19 @@ void GameManager::LoadSceneWithTransitions(const std::string& sceneName)
 
 // --- game item set-up seams ---------------------------------------------------------------
 
-void GameManager::LoadGameWideVariables() {}
+void GameManager::LoadGameWideVariables()
+{
+    Variables.Load(VariablesPrefix, SecurePreferences);
+}
+
 void GameManager::SetupPlayers() {}
 void GameManager::CreateGameItemManagers() {}
 void GameManager::ApplyDeprecatedAutoCreateSwitches() {}
 void GameManager::SetupWorldsAndLevels() {}
 void GameManager::SetupCharacters() {}
-void GameManager::SaveGameWideVariables() {}
+void GameManager::SaveGameWideVariables()
+{
+    Variables.UpdatePlayerPrefs(VariablesPrefix, SecurePreferences);
+}
 
 } // namespace Brantel::GameStructure

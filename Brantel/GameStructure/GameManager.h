@@ -5,6 +5,7 @@
 
 #include "Brantel/Debugging/MyDebug.h"
 #include "Brantel/GameObjects/Components/SingletonPersistant.h"
+#include "Brantel/GameStructure/Variables/ObjectModel/Variables.h"
 #include "Brantel/Messaging/Messenger.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Audio/AudioClip.h"
@@ -51,6 +52,10 @@ public:
     float ReferencePhysicalScreenHeightInInches = 4;
     /// Period of the display-change watcher in seconds; 0 turns it off.
     float DisplayChangeCheckDelay = 0.5f;
+    /// Game-wide designer variables, kept in the store under VariablesPrefix + tag.
+    ::Brantel::GameStructure::Variables::ObjectModel::Variables Variables;
+    /// Key prefix of the game-wide variables in the preferences store.
+    static constexpr const char* VariablesPrefix = "GV.";
 
     /// Called with the new resolution (pixels) when the watcher sees it change.
     Engine::Event<Engine::Vector2> OnResolutionChange;

@@ -3,6 +3,8 @@
 #include "Engine/Assets/SceneReader.h"
 #include "Engine/Assets/ScriptableObject.h"
 #include "Engine/Assets/TextAsset.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -121,10 +123,13 @@ std::vector<Resources::Loader> BuiltInLoaders()
 {
     return {
         {".prefab.json", &typeid(GameObject), &LoadPrefab},
+        {".controller.json", &typeid(AnimatorController), &AnimatorController::LoadResource},
         {".asset.json", &typeid(ScriptableObject), &LoadAsset},
         {".json", &typeid(TextAsset), &LoadText},
         {".txt", &typeid(TextAsset), &LoadText},
         {".csv", &typeid(TextAsset), &LoadText},
+        {".wav", &typeid(AudioClip), &AudioClip::LoadResource},
+        {".ogg", &typeid(AudioClip), &AudioClip::LoadResource},
     };
 }
 

@@ -18,11 +18,11 @@ public:
     static std::unique_ptr<AudioClip> Create(std::string name, int32_t lengthSamples, int32_t channels,
                                              int32_t frequency);
 
-    /// Decodes a WAV or OGG file; none (logged with `resourcePath`) when it cannot be read.
-    static std::unique_ptr<AudioClip> LoadFile(const std::string& file, const std::string& resourcePath);
-    /// Makes ".wav" and ".ogg" files loadable from the resources folder of the current runtime;
-    /// start-up calls it after Resources::Install. Idempotent.
-    static void InstallResourceLoaders();
+    /// Decodes a WAV or OGG file (libsndfile); none, with the file and the reason logged, when
+    /// it cannot be read. The clip is named `name`.
+    static std::unique_ptr<AudioClip> LoadFile(const std::string& path, std::string name);
+    /// Resources loader: the clip of `file`, owned by the runtime, named after the resource.
+    static Object* LoadResource(const std::string& file, const std::string& resourcePath);
 
     /// Length in seconds.
     float length() const { return frequency_ > 0 ? static_cast<float>(samples_) / static_cast<float>(frequency_) : 0; }

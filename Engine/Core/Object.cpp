@@ -14,8 +14,10 @@ struct ObjectTableStorage {
 
 static ObjectTableStorage& Storage()
 {
-    static ObjectTableStorage storage;
-    return storage;
+    // Never destroyed: objects held by other function-local statics (built-in meshes, caches)
+    // may be freed after this table would have been, at exit, and still unregister.
+    static ObjectTableStorage* storage = new ObjectTableStorage();
+    return *storage;
 }
 static std::vector<ObjectTable::Slot>& SlotVector() { return Storage().slots; }
 static std::vector<uint32_t>& FreeList() { return Storage().freeList; }

@@ -31,6 +31,8 @@ struct CameraPass {
 
 struct DrawItem {
     const Renderer* renderer = nullptr;
+    /// What is drawn when it is not a renderer (UI elements, test adverts); for records.
+    std::string label;
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     const Texture2D* texture = nullptr;

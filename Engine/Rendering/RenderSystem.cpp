@@ -23,7 +23,27 @@ struct Keyed {
     float distance;
 };
 
+struct OrderedOverlay {
+    int32_t order;
+    RenderSystem::Overlay draw;
+};
+
+std::vector<OrderedOverlay>& Overlays()
+{
+    static std::vector<OrderedOverlay> overlays;
+    static const bool registered = (Runtime::RegisterReset([] { overlays.clear(); }), true);
+    (void)registered;
+    return overlays;
+}
+
 } // namespace
+
+void RenderSystem::AddOverlay(int32_t order, Overlay overlay)
+{
+    auto& list = Overlays();
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int32_t o, const OrderedOverlay& e) { return o < e.order; });
+    list.insert(at, {order, std::move(overlay)});
+}
 
 RenderSystem* RenderSystem::Current()
 {
@@ -102,7 +122,14 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
             add(item, r);
             continue;
         }
-        if (dynamic_cast<const MeshRenderer*>(r)) {
+        if (!dynamic_cast<const MeshRenderer*>(r)) {
+            std::vector<DrawItem> extra;
+            r->AppendDraws(camera, extra);
+            for (const DrawItem& item : extra)
+                add(item, r);
+            continue;
+        }
+        {
             const MeshFilter* filter = r->GetComponent<MeshFilter>();
             const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
             if (!mesh)
@@ -149,6 +176,8 @@ void RenderSystem::DrawFrame(bool present)
         for (const DrawItem& item : CollectDraws(*camera))
             m_backend->Draw(item);
     }
+    for (const OrderedOverlay& overlay : Overlays())
+        overlay.draw(*m_backend, Screen::width(), Screen::height());
     m_backend->EndFrame(present);
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/RenderBackend.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ public:
 
     /// Draws the current state now and writes it as a PNG; false when no picture can be made.
     bool Screenshot(const std::string& path);
+
+    /// Something drawn over every camera's picture (the UI, test adverts), lowest order first.
+    /// Process-wide; cleared with every new runtime.
+    using Overlay = std::function<void(RenderBackend& backend, int32_t width, int32_t height)>;
+    static void AddOverlay(int32_t order, Overlay overlay);
 
     /// The draws of one camera as the back-end would get them (for tests and tools).
     static std::vector<DrawItem> CollectDraws(const Camera& camera);

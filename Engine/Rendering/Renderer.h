@@ -6,6 +6,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Physics/Bounds.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/RenderBackend.h"
 
 #include <memory>
 #include <string>
@@ -47,6 +48,13 @@ public:
 
     /// World-space box around what is drawn.
     virtual Bounds bounds() const = 0;
+
+    /// Draws of renderers the render pass does not know itself (particles); in drawing order.
+    virtual void AppendDraws(const Camera& camera, std::vector<DrawItem>& out) const
+    {
+        (void)camera;
+        (void)out;
+    }
 
     /// All live renderers (creation order); the render pass filters.
     static const std::vector<Renderer*>& All();

@@ -40,6 +40,8 @@ void NullRenderer::Draw(const DrawItem& item)
         r.layer = item.renderer->gameObject()->layer();
         r.sortingLayer = item.renderer->sortingLayerName();
         r.sortingOrder = item.renderer->sortingOrder();
+    } else {
+        r.object = item.label;
     }
     r.mesh = item.mesh ? item.mesh->name() : "";
     r.material = item.material ? item.material->name() : "";

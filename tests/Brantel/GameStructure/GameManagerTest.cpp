@@ -1,9 +1,9 @@
 #include "Brantel/Audio/Messages/BackgroundVolumeChangedMessage.h"
 #include "Brantel/Audio/Messages/EffectVolumeChangedMessage.h"
+#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/Game/Messages/DeviceOrientationChangedMessage.h"
 #include "Brantel/GameStructure/Game/Messages/ResolutionChangedMessage.h"
 #include "Brantel/GameStructure/GameItems/Messages/UpdateMessage.h"
-#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Assets/TextAsset.h"
@@ -488,4 +488,40 @@ TEST_F(GameManagerTest, FilteredLogFollowsTheConfiguredLevel)
     MyDebug::LogWarning("warn");
     EXPECT_EQ(log().Count(LogType::Log, "info"), 0);
     EXPECT_EQ(log().Count(LogType::Warning, "warn"), 1);
+}
+
+TEST_F(GameManagerTest, GameWideVariablesComeFromTheSceneFileAndTheStoreAndAreSavedWithTheState)
+{
+    Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
+    Brantel::Preferences::PreferencesFactory::SetInt("GV.Keys", 7);
+    Brantel::Preferences::PreferencesFactory::SetString("GV.Hint", "stored, not persisted");
+    Testing::TempDir root;
+    Testing::WriteFile(root.path() + "/Start.scene.json", R"({
+      "objects": [{
+        "fields": {"name": "GameManager"},
+        "components": [{"type": "Brantel.GameStructure.GameManager", "fields": {
+          "DisplayChangeCheckDelay": 0,
+          "Variables": {
+            "IntVariables": [{"Tag": "Keys", "DefaultValue": 2, "PersistChanges": true},
+                             {"Tag": "Lamps", "DefaultValue": 4, "PersistChanges": true}],
+            "StringVariables": [{"Tag": "Hint", "DefaultValue": "look up"}]
+          }}}]
+      }]
+    })");
+    Engine::Resources::SetRoots({root.path()});
+    ASSERT_TRUE(runtime().LoadSceneNow("Start")) << log().Dump();
+    GameManager* gm = GameManager::Instance();
+    ASSERT_NE(gm, nullptr) << log().Dump();
+    auto& variables = gm->Variables;
+    ASSERT_NE(variables.GetInt("Keys"), nullptr) << log().Dump();
+    EXPECT_EQ(variables.GetInt("Keys")->Value, 7) << "persisted: read from GV.Keys";
+    EXPECT_EQ(variables.GetInt("Lamps")->Value, 4) << "persisted but absent: its default";
+    EXPECT_EQ(variables.GetString("Hint")->Value, "look up") << "not persisted: the store is not read";
+
+    variables.GetInt("Lamps")->Value = 9;
+    gm->SaveState();
+    EXPECT_EQ(Brantel::Preferences::PreferencesFactory::GetInt("GV.Lamps", 0), 9);
+    EXPECT_EQ(Brantel::Preferences::PreferencesFactory::GetString("GV.Hint", ""), "stored, not persisted")
+        << "a variable that is not persisted is never written";
+    EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
 }

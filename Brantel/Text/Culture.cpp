@@ -1,0 +1,31 @@
+#include "Brantel/Text/Culture.h"
+
+#include "Engine/Core/Runtime.h"
+
+#include <unicode/locid.h>
+
+namespace Brantel::Text {
+
+namespace {
+
+std::string& Pinned()
+{
+    static std::string pinned;
+    static const bool registered = (Engine::Runtime::RegisterReset([] { Pinned().clear(); }), true);
+    (void)registered;
+    return pinned;
+}
+
+} // namespace
+
+std::string Culture::Current()
+{
+    const std::string& pinned = Pinned();
+    if (!pinned.empty())
+        return pinned;
+    return icu::Locale::getDefault().getName();
+}
+
+void Culture::SetCurrent(std::string localeName) { Pinned() = std::move(localeName); }
+
+} // namespace Brantel::Text

@@ -1,0 +1,162 @@
+#include "Engine/UI/Font.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace Engine {
+
+namespace {
+
+struct FontCache {
+    bool initialised = false;
+    bool failed = false;
+    std::map<std::tuple<std::string, int32_t>, TTF_Font*> open;
+    std::set<std::string> reported;
+    ~FontCache()
+    {
+        for (auto& [key, font] : open)
+            TTF_CloseFont(font);
+        if (initialised && !failed)
+            TTF_Quit();
+    }
+};
+
+FontCache& Cache()
+{
+    static FontCache cache;
+    return cache;
+}
+
+} // namespace
+
+std::string Font::Folder()
+{
+    if (const char* dir = std::getenv("COLOURTOY_FONT_DIR"); dir && *dir)
+        return dir;
+    return "/usr/share/fonts/truetype/dejavu";
+}
+
+std::string Font::PathFor(const std::string& name, bool bold, bool italic)
+{
+    std::string base = name;
+    if (base.empty() || base == "Arial" || base == "LiberationSans" || base == "Legacy Runtime")
+        base = "DejaVuSans";
+    const bool serif = base.find("Serif") != std::string::npos;
+    std::string suffix;
+    if (bold && italic)
+        suffix = serif ? "-BoldItalic" : "-BoldOblique";
+    else if (bold)
+        suffix = "-Bold";
+    else if (italic)
+        suffix = serif ? "-Italic" : "-Oblique";
+    return Folder() + "/" + base + suffix + ".ttf";
+}
+
+_TTF_Font* Font::Get(const std::string& name, int32_t pixelSize, bool bold, bool italic)
+{
+    FontCache& cache = Cache();
+    if (!cache.initialised) {
+        cache.initialised = true;
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+            cache.failed = true;
+            Log::Error(fmt::format("Text: the font library could not start: {}", TTF_GetError()));
+        }
+    }
+    if (cache.failed || pixelSize <= 0)
+        return nullptr;
+    std::string path = PathFor(name, bold, italic);
+    if (!std::filesystem::exists(path))
+        path = PathFor(name, false, false);
+    const auto key = std::make_tuple(path, pixelSize);
+    if (auto it = cache.open.find(key); it != cache.open.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        if (cache.reported.insert(path).second)
+            Log::Error(fmt::format("Text: font '{}' could not be opened from {}: {}", name, path, TTF_GetError()));
+        return nullptr;
+    }
+    cache.open[key] = font;
+    return font;
+}
+
+int32_t Font::TextWidth(_TTF_Font* font, const std::string& text)
+{
+    int w = 0, h = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+        return 0;
+    return w;
+}
+
+int32_t Font::LineSkip(_TTF_Font* font) { return font ? TTF_FontLineSkip(font) : 0; }
+
+std::vector<std::string> Font::WrapLines(_TTF_Font* font, const std::string& text, float maxWidth)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string paragraph = text.substr(start, end - start);
+        if (maxWidth <= 0) {
+            lines.push_back(paragraph);
+        } else {
+            std::string line;
+            size_t pos = 0;
+            while (pos <= paragraph.size()) {
+                size_t space = paragraph.find(' ', pos);
+                if (space == std::string::npos)
+                    space = paragraph.size();
+                const std::string word = paragraph.substr(pos, space - pos);
+                const std::string candidate = line.empty() ? word : line + " " + word;
+                if (!line.empty() && static_cast<float>(TextWidth(font, candidate)) > maxWidth) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                pos = space + 1;
+            }
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::unique_ptr<Texture2D> Font::RenderLabel(const std::string& text, int32_t pixelSize, const std::string& name)
+{
+    TTF_Font* font = Get("", pixelSize, true, false);
+    if (!font || text.empty())
+        return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered)
+        return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!surface)
+        return nullptr;
+    auto texture = std::make_unique<Texture2D>(surface->w, surface->h);
+    texture->SetName(name);
+    const auto* src = static_cast<const uint8_t*>(surface->pixels);
+    for (int32_t y = 0; y < surface->h; ++y)
+        for (int32_t x = 0; x < surface->w; ++x) {
+            const uint8_t a = src[y * surface->pitch + x * 4 + 3];
+            texture->SetPixel(x, surface->h - 1 - y, Color(1, 1, 1, static_cast<float>(a) / 255.0f));
+        }
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+} // namespace Engine

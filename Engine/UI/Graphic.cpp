@@ -1,0 +1,75 @@
+#include "Engine/UI/Graphic.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/UI/BaseMeshEffect.h"
+#include "Engine/UI/Canvas.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+
+Graphic::Graphic() { InstanceList<Graphic>::Add(this); }
+Graphic::~Graphic() { InstanceList<Graphic>::Remove(this); }
+
+void Graphic::Awake()
+{
+    // UI elements are placed by rectangles; a plain transform is upgraded on arrival.
+    if (gameObject() && !dynamic_cast<RectTransform*>(gameObject()->transform()))
+        gameObject()->AddComponent<RectTransform>();
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha)
+{
+    (void)duration;
+    (void)ignoreTimeScale;
+    m_tint = useAlpha ? target : Color(target.r, target.g, target.b, m_tint.a);
+}
+
+RectTransform* Graphic::rectTransform() const
+{
+    return gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+}
+
+Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+
+UIQuad Graphic::QuadFor(Rect local) const
+{
+    UIQuad q;
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    q.toWorld = glm::scale(glm::translate(m, Vector3(local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0)),
+                           Vector3(local.width, local.height, 1));
+    return q;
+}
+
+std::vector<UIQuad> Graphic::BuildQuads() const
+{
+    std::vector<UIQuad> quads;
+    RectTransform* rt = rectTransform();
+    if (!rt)
+        return quads;
+    rt->RefreshChain();
+    PopulateQuads(quads);
+    for (UIQuad& q : quads)
+        q.color = Color(q.color.r * m_color.r * m_tint.r, q.color.g * m_color.g * m_tint.g,
+                        q.color.b * m_color.b * m_tint.b, q.color.a * m_color.a * m_tint.a);
+    for (BaseMeshEffect* effect : gameObject()->GetComponents<BaseMeshEffect>())
+        if (effect->isActiveAndEnabled())
+            effect->ModifyQuads(quads);
+    return quads;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const
+{
+    const RectTransform* rt = rectTransform();
+    return rt && rt->ContainsScreenPoint(screenPoint);
+}
+
+void Graphic::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<Graphic, Behaviour>("Engine.UI.Graphic")
+        .Field("color", &Graphic::color, &Graphic::SetColor)
+        .Field("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+}
+
+} // namespace Engine

@@ -1,0 +1,226 @@
+#include "Engine/UI/Text.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/UI/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+Text::Text() = default;
+Text::~Text() = default;
+
+float Text::PixelScale() const
+{
+    const float s = transform() ? transform()->lossyScale().x : 1;
+    return s > 0 ? s : 1;
+}
+
+Text::Layout Text::LayoutAt(int32_t size, Rect area) const
+{
+    Layout layout;
+    layout.size = size;
+    const float scale = PixelScale();
+    TTF_Font* font = Font::Get(m_font, static_cast<int32_t>(std::lround(static_cast<float>(size) * scale)),
+                               m_fontStyle == FontStyle::Bold || m_fontStyle == FontStyle::BoldAndItalic,
+                               m_fontStyle == FontStyle::Italic || m_fontStyle == FontStyle::BoldAndItalic);
+    if (!font)
+        return layout;
+    const float maxWidth = m_horizontalOverflow == HorizontalWrapMode::Wrap ? area.width * scale : 0;
+    layout.lines = Font::WrapLines(font, m_text, maxWidth);
+    for (const std::string& line : layout.lines)
+        layout.widest = std::max(layout.widest, static_cast<float>(Font::TextWidth(font, line)) / scale);
+    const float skip = static_cast<float>(Font::LineSkip(font)) / scale;
+    const auto n = static_cast<float>(layout.lines.size());
+    layout.height = n > 0 ? skip * (1 + (n - 1) * m_lineSpacing) : 0;
+    return layout;
+}
+
+Text::Layout Text::ChooseLayout(Rect area) const
+{
+    if (!m_bestFit)
+        return LayoutAt(m_fontSize, area);
+    const int32_t lo = std::max(1, std::min(m_minSize, m_maxSize));
+    const int32_t hi = std::max(lo, m_maxSize);
+    auto fits = [&](const Layout& l) { return l.height <= area.height + 0.01f && l.widest <= area.width + 0.01f; };
+    // Larger sizes never fit where a smaller one does not, so the largest fitting size is found by halving.
+    Layout best = LayoutAt(lo, area);
+    if (!fits(best))
+        return best;
+    int32_t a = lo, b = hi;
+    while (a < b) {
+        const int32_t mid = (a + b + 1) / 2;
+        Layout l = LayoutAt(mid, area);
+        if (fits(l)) {
+            a = mid;
+            best = std::move(l);
+        } else {
+            b = mid - 1;
+        }
+    }
+    return best;
+}
+
+bool Text::FitsAt(int32_t size) const
+{
+    const RectTransform* rt = rectTransform();
+    const Rect area = rt ? rt->rect() : Rect{};
+    const Layout l = LayoutAt(size, area);
+    return !l.lines.empty() && l.height <= area.height + 0.01f && l.widest <= area.width + 0.01f;
+}
+
+int32_t Text::fontSizeUsedForBestFit() const
+{
+    const RectTransform* rt = rectTransform();
+    return ChooseLayout(rt ? rt->rect() : Rect{}).size;
+}
+
+float Text::preferredWidth() const
+{
+    Layout l = LayoutAt(fontSizeUsedForBestFit(), Rect{0, 0, 0, 0});
+    return l.widest;
+}
+
+float Text::preferredHeight() const
+{
+    const RectTransform* rt = rectTransform();
+    const Rect area = rt ? rt->rect() : Rect{};
+    return ChooseLayout(area).height;
+}
+
+std::vector<std::string> Text::lines() const
+{
+    const RectTransform* rt = rectTransform();
+    return ChooseLayout(rt ? rt->rect() : Rect{}).lines;
+}
+
+void Text::Redraw(const Layout& layout, Rect area) const
+{
+    const float scale = PixelScale();
+    const int32_t w = std::max(1, static_cast<int32_t>(std::ceil(area.width * scale)));
+    const int32_t h = std::max(1, static_cast<int32_t>(std::ceil(area.height * scale)));
+    m_texture = std::make_unique<Texture2D>(w, h);
+    m_texture->SetName("Text:" + (gameObject() ? gameObject()->name() : std::string()));
+    m_texture->Fill(Color::clear());
+    TTF_Font* font = Font::Get(m_font, static_cast<int32_t>(std::lround(static_cast<float>(layout.size) * scale)),
+                               m_fontStyle == FontStyle::Bold || m_fontStyle == FontStyle::BoldAndItalic,
+                               m_fontStyle == FontStyle::Italic || m_fontStyle == FontStyle::BoldAndItalic);
+    if (!font)
+        return;
+    const int32_t column = static_cast<int32_t>(m_alignment) % 3;
+    const int32_t row = static_cast<int32_t>(m_alignment) / 3;
+    const float total = layout.height * scale;
+    float top = 0; // pixels from the top of the texture
+    if (row == 1)
+        top = (static_cast<float>(h) - total) * 0.5f;
+    else if (row == 2)
+        top = static_cast<float>(h) - total;
+    const float skip = static_cast<float>(Font::LineSkip(font)) * m_lineSpacing;
+    std::vector<uint8_t> pixels = m_texture->pixels();
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const std::string& line = layout.lines[i];
+        if (line.empty())
+            continue;
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!rendered)
+            continue;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rendered);
+        if (!surface)
+            continue;
+        float left = 0;
+        if (column == 1)
+            left = (static_cast<float>(w) - static_cast<float>(surface->w)) * 0.5f;
+        else if (column == 2)
+            left = static_cast<float>(w - surface->w);
+        const int32_t x0 = static_cast<int32_t>(std::floor(left));
+        const int32_t y0 = static_cast<int32_t>(std::floor(top + static_cast<float>(i) * skip));
+        const auto* src = static_cast<const uint8_t*>(surface->pixels);
+        for (int32_t sy = 0; sy < surface->h; ++sy) {
+            const int32_t ty = y0 + sy; // from the top
+            if (ty < 0 || ty >= h)
+                continue;
+            const int32_t row_ = h - 1 - ty; // textures run bottom-up
+            for (int32_t sx = 0; sx < surface->w; ++sx) {
+                const int32_t tx = x0 + sx;
+                if (tx < 0 || tx >= w)
+                    continue;
+                const uint8_t* s = src + sy * surface->pitch + sx * 4;
+                uint8_t* d = pixels.data() + (static_cast<size_t>(row_) * w + tx) * 4;
+                d[0] = d[1] = d[2] = 255;
+                d[3] = std::max(d[3], s[3]);
+            }
+        }
+        SDL_FreeSurface(surface);
+    }
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const uint8_t* p = pixels.data() + (static_cast<size_t>(y) * w + x) * 4;
+            if (p[3])
+                m_texture->SetPixel(x, y, Color(1, 1, 1, static_cast<float>(p[3]) / 255.0f));
+        }
+}
+
+void Text::PopulateQuads(std::vector<UIQuad>& out) const
+{
+    if (m_text.empty())
+        return;
+    const Rect area = rectTransform()->rect();
+    if (area.width <= 0 || area.height <= 0)
+        return;
+    // Everything that shapes the picture; while it stays the same the texture is reused
+    // without measuring again (best fit measures many sizes).
+    const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", m_text, m_font, m_fontSize, m_bestFit, m_minSize,
+                                        m_maxSize, static_cast<int>(m_fontStyle), static_cast<int>(m_alignment),
+                                        static_cast<int>(m_horizontalOverflow), area.width, area.height, m_lineSpacing,
+                                        PixelScale(), static_cast<int>(m_verticalOverflow));
+    if (key != m_drawnKey) {
+        const Layout layout = ChooseLayout(area);
+        m_texture.reset();
+        if (!layout.lines.empty())
+            Redraw(layout, area);
+        m_drawnKey = key;
+    }
+    if (!m_texture)
+        return;
+    UIQuad q = QuadFor(area);
+    q.texture = m_texture.get();
+    out.push_back(q);
+}
+
+void Text::RegisterType(TypeRegistry& registry)
+{
+    registry.Enum<TextAnchor>("Engine.UI.TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                                       {"UpperCenter", TextAnchor::UpperCenter},
+                                                       {"UpperRight", TextAnchor::UpperRight},
+                                                       {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                       {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                       {"MiddleRight", TextAnchor::MiddleRight},
+                                                       {"LowerLeft", TextAnchor::LowerLeft},
+                                                       {"LowerCenter", TextAnchor::LowerCenter},
+                                                       {"LowerRight", TextAnchor::LowerRight}});
+    registry.Enum<FontStyle>("Engine.UI.FontStyle", {{"Normal", FontStyle::Normal},
+                                                     {"Bold", FontStyle::Bold},
+                                                     {"Italic", FontStyle::Italic},
+                                                     {"BoldAndItalic", FontStyle::BoldAndItalic}});
+    registry.Class<Text, Graphic>("Engine.UI.Text")
+        .Field("text", &Text::text, &Text::SetText)
+        .Field("font", &Text::font, &Text::SetFont)
+        .Field("fontSize", &Text::fontSize, &Text::SetFontSize)
+        .Field("fontStyle", &Text::fontStyle, &Text::SetFontStyle)
+        .Field("alignment", &Text::alignment, &Text::SetAlignment)
+        .Field("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing)
+        .Field("horizontalOverflow", &Text::horizontalOverflow, &Text::SetHorizontalOverflow)
+        .Field("verticalOverflow", &Text::verticalOverflow, &Text::SetVerticalOverflow)
+        .Field("resizeTextForBestFit", &Text::resizeTextForBestFit, &Text::SetResizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::resizeTextMinSize, &Text::SetResizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize, &Text::SetResizeTextMaxSize);
+}
+
+} // namespace Engine

@@ -1,0 +1,89 @@
+#include "Engine/UI/UISystem.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Input/PointerEvents.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/Primitives.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+
+namespace {
+std::vector<std::function<bool()>>& Covers()
+{
+    static std::vector<std::function<bool()>> covers;
+    static const bool registered = (Runtime::RegisterReset([] { covers.clear(); }), true);
+    (void)registered;
+    return covers;
+}
+} // namespace
+
+void UISystem::AddScreenCover(std::function<bool()> covers) { Covers().push_back(std::move(covers)); }
+
+bool UISystem::screenCovered()
+{
+    for (const auto& c : Covers())
+        if (c())
+            return true;
+    return false;
+}
+
+UISystem* UISystem::Ensure()
+{
+    Runtime* rt = Runtime::Current();
+    if (!rt)
+        return nullptr;
+    if (auto* existing = rt->FindSystem<UISystem>())
+        return existing;
+    auto* system = static_cast<UISystem*>(rt->AdoptSystem(std::make_unique<UISystem>()));
+    RenderSystem::AddOverlay(0, &UISystem::DrawCanvases);
+    PointerEvents::SetPointerOverUi(
+        [](Vector2 pointer) { return UISystem::screenCovered() || EventSystem::IsPointerOverInteractiveUi(pointer); });
+    return system;
+}
+
+void UISystem::DrawScreenQuads(RenderBackend& backend, int32_t width, int32_t height,
+                               const std::vector<std::pair<std::string, UIQuad>>& quads)
+{
+    if (quads.empty())
+        return;
+    CameraPass pass;
+    pass.pixelRect = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    pass.clearFlags = Camera::CameraClearFlags::Depth;
+    pass.view = Matrix4x4(1);
+    pass.projection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f);
+    backend.BeginCamera(pass);
+    const Mesh* quadMesh = Mesh::GetPrimitive(PrimitiveType::Quad);
+    for (const auto& [label, q] : quads) {
+        DrawItem item;
+        item.label = label;
+        item.mesh = quadMesh;
+        item.texture = q.texture;
+        item.model = q.toWorld;
+        item.color = q.color;
+        item.uvOffset = q.uvOffset;
+        item.uvScale = q.uvScale;
+        item.lit = false;
+        item.blended = true;
+        item.sprite = true;
+        backend.Draw(item);
+    }
+}
+
+void UISystem::DrawCanvases(RenderBackend& backend, int32_t width, int32_t height)
+{
+    std::vector<std::pair<std::string, UIQuad>> quads;
+    for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
+        canvas->UpdateLayout();
+        for (Graphic* g : canvas->GraphicsInOrder())
+            for (const UIQuad& q : g->BuildQuads())
+                quads.emplace_back(g->gameObject()->name(), q);
+    }
+    DrawScreenQuads(backend, width, height, quads);
+}
+
+} // namespace Engine

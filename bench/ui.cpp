@@ -1,0 +1,70 @@
+// Per-frame cost of a menu of many buttons in a grid: one headless frame (layout, event system
+// ray cast, recorded drawing) and one pointer ray cast on its own.
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Input/Scripted/ScriptedInput.h"
+#include "Engine/Rendering/Null/NullRenderer.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/Image.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace Engine;
+
+namespace {
+
+void BuildMenu(int buttons)
+{
+    Screen::SetSize(1280, 720);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* grid = GameObject::Create("Grid", canvas->transform());
+    auto* rt = grid->AddComponent<RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->cellSize = {40, 20};
+    layout->spacing = {2, 2};
+    for (int i = 0; i < buttons; ++i) {
+        GameObject* b = GameObject::Create("Button" + std::to_string(i), grid->transform());
+        b->AddComponent<RectTransform>();
+        b->AddComponent<Image>();
+        b->AddComponent<Button>();
+    }
+}
+
+void MenuFrame(benchmark::State& state)
+{
+    Runtime runtime;
+    RenderSystem::Install(std::make_unique<NullRenderer>());
+    InputSystem::Install(ScriptedInput::FromJson("[]"));
+    BuildMenu(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        runtime.Step(1.0f / 60);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(MenuFrame)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void PointerRaycast(benchmark::State& state)
+{
+    Runtime runtime;
+    BuildMenu(static_cast<int>(state.range(0)));
+    Canvas::ForceUpdateCanvases();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EventSystem::RaycastAll({640, 360}));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PointerRaycast)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+BENCHMARK_MAIN();

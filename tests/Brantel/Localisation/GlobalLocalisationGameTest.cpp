@@ -1,0 +1,89 @@
+#include "Brantel/GameStructure/GameManager.h"
+#include "Brantel/Localisation/GlobalLocalisation.h"
+#include "Brantel/Localisation/Messages/LocalisationChangedMessage.h"
+#include "Engine/Assets/Resources.h"
+#include "Engine/Reflection/TypeRegistry.h"
+#include "support/EngineTest.h"
+
+using Brantel::GameStructure::GameManager;
+using Brantel::Localisation::GlobalLocalisation;
+using Brantel::Localisation::Messages::LocalisationChangedMessage;
+
+namespace {
+
+struct Inbox {
+    std::vector<std::string> texts;
+    bool Receive(Brantel::Messaging::BaseMessage& message)
+    {
+        texts.push_back(message.ToString());
+        return true;
+    }
+};
+
+// The real services: tables and the configuration from resources folders on disk, the game
+// manager's identifier base and bus, the preferences facade.
+class GlobalLocalisationGameTest : public Testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        GameManager::RegisterType(Engine::TypeRegistry::Current());
+        Engine::Resources::SetRoots(
+            {Testing::FixturePath("localisation/game"), std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
+        Engine::Application::SetSystemLanguage("French");
+    }
+
+    void MakeGameManager(const std::string& identifierBase)
+    {
+        runtime().BeginBatch();
+        Engine::GameObject* go = Engine::GameObject::Create("GameManager");
+        go->AddComponent<GameManager>()->IdentifierBase = identifierBase;
+        runtime().EndBatch();
+    }
+};
+
+TEST_F(GlobalLocalisationGameTest, GameTablesOverTheFrameworkTableWithTheGameManagersBus)
+{
+    MakeGameManager("Easy");
+    Inbox inbox;
+    ASSERT_TRUE(GameManager::SafeAddListener<LocalisationChangedMessage>({&inbox, &Inbox::Receive}));
+
+    EXPECT_EQ(GlobalLocalisation::GetText("Title"), "Couleurs faciles");
+    EXPECT_EQ(GlobalLocalisation::SupportedLanguages(), (std::vector<std::string>{"French", "English"}))
+        << "from the configuration asset";
+    EXPECT_EQ(GlobalLocalisation::GetText("Button.Ok", std::string("English")), "Okay");
+    EXPECT_EQ(GlobalLocalisation::GetText("Button.Ok"), std::nullopt) << "the game's absent French text overrides";
+    EXPECT_EQ(GlobalLocalisation::GetText("Button.Cancel"), "Annuler") << "from the framework's table";
+
+    EXPECT_TRUE(inbox.texts.empty()) << "queued, delivered by the game manager's next step";
+    Step();
+    EXPECT_EQ(inbox.texts, (std::vector<std::string>{"Old Localisation , New Localisation French"}));
+    EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
+}
+
+TEST_F(GlobalLocalisationGameTest, ABrokenGameTableIsReportedAndThePlainOneUsed)
+{
+    MakeGameManager("Broken");
+    EXPECT_EQ(GlobalLocalisation::GetText("Title"), "Couleurs");
+    EXPECT_EQ(log().CountContaining(Engine::LogType::Error, "An error occurred loading the csv file: " +
+                                                                Testing::FixturePath("localisation/game") +
+                                                                "/Broken/Localisation.csv, line 3: \"Extra\""),
+              1)
+        << log().Dump();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GlobalLocalisationGameTest, ABrokenConfigurationIsReportedAndTheTablesStillLoad)
+{
+    Engine::Resources::SetRoots(
+        {Testing::FixturePath("localisation/badconfig"), std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
+    EXPECT_EQ(GlobalLocalisation::GetText("Button.Cancel"), "Annuler");
+    EXPECT_EQ(GlobalLocalisation::SupportedLanguages(),
+              (std::vector<std::string>{"English", "French", "German", "Spanish"}));
+    EXPECT_GE(log().CountContaining(Engine::LogType::Error, "LocalisationConfiguration.asset.json"), 1) << log().Dump();
+}
+
+} // namespace
