@@ -1,5 +1,9 @@
 #include "App/AppTypes.h"
 
+#include "App/AdMobBanner.h"
+#include "App/AdMobInterstitial.h"
+#include "App/HideAdmobBanner.h"
+#include "App/Plugins/ButtonSoundsEditor/ButtonClickSound.h"
 #include "App/ChangeMultiMaterialsButton.h"
 #include "App/ClickObjectToChangeColor.h"
 #include "App/ColorPickerItems.h"
@@ -27,4 +31,8 @@ void RegisterAppTypes(Engine::TypeRegistry& registry)
     Open_Panel::RegisterType(registry);
     LaunchURL::RegisterType(registry);
     QuitApplication::RegisterType(registry);
+    AdMobBanner::RegisterType(registry);
+    AdMobInterstitial::RegisterType(registry);
+    HideAdmobBanner::RegisterType(registry);
+    Assets::Plugins::ButtonSoundsEditor::ButtonClickSound::RegisterType(registry);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/UI/Image.h"
 
 void SoundManager::Start() { ShowSprite(Engine::AudioListener::pause() ? audioOffSprite.get() : audioOnSprite.get()); }
 
@@ -18,7 +19,10 @@ void SoundManager::SoundControl()
 
 void SoundManager::ShowSprite(Engine::Sprite* sprite)
 {
-    (void)sprite; // the button's picture is set once the UI widgets are in
+    if (!soundControlButton)
+        return;
+    if (auto* image = soundControlButton->GetComponent<Engine::Image>())
+        image->SetSprite(sprite);
 }
 
 void SoundManager::RegisterType(Engine::TypeRegistry& registry)

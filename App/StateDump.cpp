@@ -1,5 +1,6 @@
 #include "App/StateDump.h"
 
+#include "App/AdvertLog.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -56,6 +57,15 @@ nlohmann::json StateDump::Capture()
     dump["frameCount"] = runtime->frameCount();
     dump["gameTime"] = runtime->gameTime();
     dump["audioPaused"] = Engine::AudioListener::pause();
+    nlohmann::json banners = nlohmann::json::array();
+    for (const Engine::Ads::BannerView& banner : AdvertLog::banners())
+        banners.push_back({{"adUnitId", banner.adUnitId()},
+                           {"size", banner.size().Describe()},
+                           {"loaded", banner.isLoaded()},
+                           {"showing", banner.isShowing()},
+                           {"destroyed", banner.isDestroyed()}});
+    dump["banners"] = banners;
+    dump["fullScreenAdvertsShown"] = AdvertLog::fullScreenShown();
     nlohmann::json objects = nlohmann::json::array();
     for (Engine::Scene* scene : runtime->loadedScenes())
         for (const Engine::GameObject* root : scene->GetRootGameObjects())

@@ -7,7 +7,7 @@
 #include "App/StateDump.h"
 #include "Brantel/BrantelTypes.h"
 #include "Engine/Assets/Resources.h"
-#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioBackendSelection.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -18,6 +18,7 @@
 #include "Engine/Rendering/GL/GLPresentation.h"
 #include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Services/Ads/MobileAds.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +88,6 @@ int main(int argc, char** argv)
         return Fail("the resources folder '" + roots.front() + "' is missing (use --resources DIR)");
     Engine::Resources::SetRoots(roots);
     Engine::AddPresentationLoaders();
-    Engine::AudioClip::InstallResourceLoaders();
 
     if (options.headless) {
         Engine::Application::SetHeadless(true);
@@ -100,7 +100,13 @@ int main(int argc, char** argv)
             return Fail("the game window could not be opened (see the log above); try --headless");
         if (!options.inputScript.empty())
             Engine::InputSystem::Install(Engine::ScriptedInput::FromFile(options.inputScript));
+        Engine::InstallDeviceAudio();
     }
+    Engine::Ads::AdSettings ads;
+    ads.loadLatency = options.adLatency;
+    ads.failLoads = options.adFail;
+    ads.autoCloseAfter = options.adAutoClose;
+    Engine::Ads::MobileAds::SetSettings(ads);
 
     if (!runtime.LoadSceneNow(options.scene))
         return Fail("unknown scene '" + options.scene + "' (no " + options.scene + ".scene.json in the resources folder)");

@@ -32,7 +32,6 @@ protected:
         Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
         Engine::TypeRegistry::Current().RegisterLibrary("App", &RegisterAppTypes);
         Engine::AddPresentationLoaders();
-        Engine::AudioClip::InstallResourceLoaders();
         Engine::Screen::SetSize(1280, 720);
     }
 
