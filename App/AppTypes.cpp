@@ -8,6 +8,7 @@
 #include "App/ClickObjectToChangeColor.h"
 #include "App/ColorPickerItems.h"
 #include "App/LaunchURL.h"
+#include "App/LoadSceneButton.h"
 #include "App/MoveObjectYAxis.h"
 #include "App/Open_Panel.h"
 #include "App/PauseAudio.h"
@@ -31,6 +32,7 @@ void RegisterAppTypes(Engine::TypeRegistry& registry)
     Open_Panel::RegisterType(registry);
     LaunchURL::RegisterType(registry);
     QuitApplication::RegisterType(registry);
+    LoadSceneButton::RegisterType(registry);
     AdMobBanner::RegisterType(registry);
     AdMobInterstitial::RegisterType(registry);
     HideAdmobBanner::RegisterType(registry);

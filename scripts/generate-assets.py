@@ -398,29 +398,212 @@ def music(scene):
     ])
 
 
+# --- interface ------------------------------------------------------------------------------
+INK = rgb("#1B2A4A") + [1]
+AD_APP_ID = "test-app"
+
+
+def rect(anchor=(0.5, 0.5), size=(100, 100), position=(0, 0), pivot=None, anchor_max=None):
+    return comp("Engine.UI.RectTransform", {
+        "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot or anchor),
+        "sizeDelta": list(size), "anchoredPosition": list(position)})
+
+
+def text(scene, name, words, r, size=28, colour=INK, bold=False, align="MiddleCenter"):
+    fields = {"text": words, "fontSize": size, "color": colour, "alignment": align, "raycastTarget": False}
+    if bold:
+        fields["fontStyle"] = "Bold"
+    return scene.obj(name, [comp("Engine.UI.Text", fields)], transform=r)
+
+
+def image(scene, name, sprite, r, colour=(1, 1, 1, 1), children=(), raycast=False, active=True):
+    fields = {"color": list(colour), "raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = asset(f"Sprites/{sprite}")
+    return scene.obj(name, [comp("Engine.UI.Image", fields)], children=children, transform=r, active=active)
+
+
+def button(scene, name, r, calls, sprite="Button", colour=(1, 1, 1, 1), label=None, icon=None, click=None,
+           extra=(), label_size=30, id=None):
+    """A button: picture, optional label or icon, bound calls, and the click sound."""
+    graphic = scene.id()
+    children = []
+    if icon:
+        children.append(image(scene, "Icon", icon, rect((0.5, 0.5), (56, 56)), colour=(1, 1, 1, 1)))
+    if label:
+        children.append(text(scene, "Label", label, rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
+                             size=label_size, colour=(1, 1, 1, 1), bold=True))
+    components = [
+        comp("Engine.UI.Image", {"sprite": asset(f"Sprites/{sprite}"), "color": list(colour)}, id=graphic),
+        comp("Engine.UI.Button", {"targetGraphic": {"ref": graphic}, "onClick": calls}),
+    ]
+    if click:
+        components.append(comp("Assets.Plugins.ButtonSoundsEditor.ButtonClickSound",
+                               {"AudioSource": {"ref": click}, "ClickSound": asset("Sounds/Click")}))
+    components += list(extra)
+    return scene.obj(name, components, children=children, transform=r, id=id)
+
+
+def component_of(o, kind):
+    return next(c for c in o["components"] if c["type"] == kind)
+
+
+def call(target, component, method, argument=None):
+    c = {"target": {"ref": target}, "component": component, "method": method}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def canvas(scene, children):
+    return scene.obj("Canvas", [
+        comp("Engine.UI.Canvas"),
+        comp("Engine.UI.CanvasScaler", {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+                                        "matchWidthOrHeight": 0.5}),
+    ], children=children, transform=comp("Engine.UI.RectTransform"))
+
+
+def ui_basics(scene):
+    """The event system and the source the buttons click on; returns (objects, click source id)."""
+    click = scene.id()
+    return [scene.obj("EventSystem", [comp("Engine.UI.EventSystem")]),
+            scene.obj("ButtonSounds", [comp("Engine.AudioSource", {"playOnAwake": False}, id=click)])], click
+
+
+def sound_button(scene, click, position):
+    me = scene.id()
+    manager = scene.id()
+    b = button(scene, "SoundButton", rect((1, 1), (72, 72), position), [call(manager, "SoundManager", "SoundControl")],
+               sprite="Round", colour=rgb("#5B8DEF") + [1], icon="SoundOn", click=click, id=me)
+    # The picture that shows the state is the icon; the manager looks for it on the button object.
+    b["children"] = []
+    component_of(b, "Engine.UI.Image")["fields"]["sprite"] = asset("Sprites/SoundOn")
+    holder = scene.obj("SoundManager", [comp("SoundManager", {
+        "soundControlButton": {"ref": me}, "audioOffSprite": asset("Sprites/SoundOff"),
+        "audioOnSprite": asset("Sprites/SoundOn")})], id=manager)
+    return b, holder
+
+
 def make_scenes(with_ui):
     background = [0.93, 0.95, 0.98]
 
+    # Splash: the studio's mark for three seconds, then the menu.
     s = Scene()
     s.roots = [game_manager(s), camera(s, (0, 0, -10), (0, 0, 0), [0.13, 0.14, 0.2]), light(s),
                s.obj("SceneTimer", [comp("TimerChangeScene3F", {"sceneName": "Menu"})])]
-    drops = [((-1.1, 0.4, 0), "CandyRed"), ((1.1, 0.4, 0), "OceanBlue"), ((0, -1.0, 0), "SunYellow")]
-    s.roots.append(s.obj("Logo", children=[
-        s.obj(f"Drop{i}", [comp("Engine.MeshFilter", {"primitive": "Sphere"}),
-                           comp("Engine.MeshRenderer", {"sharedMaterials": [asset(f"Materials/{m}")]})],
-              transform=transform(p, (0, 0, 0), (1.8, 1.8, 1.8)))
-        for i, (p, m) in enumerate(drops)]))
+    if with_ui:
+        s.roots.append(canvas(s, [
+            image(s, "Logo", "Logo", rect((0.5, 0.5), (300, 300), (0, 60))),
+            text(s, "Studio", "Little Paint Studio", rect((0.5, 0.5), (800, 60), (0, -140)), size=44,
+                 colour=(1, 1, 1, 1), bold=True),
+            text(s, "Presents", "presents", rect((0.5, 0.5), (400, 40), (0, -190)), size=24,
+                 colour=(0.75, 0.78, 0.85, 1)),
+        ]))
     write_json("Splash.scene.json", s.document())
 
+    # Menu: a button per model, the sound switch, more games, about, quit, music and a banner.
     s = Scene()
     s.roots = [game_manager(s), camera(s, (0, 0, -10), (0, 0, 0), background), light(s), music(s)]
+    if with_ui:
+        basics, click = ui_basics(s)
+        loader = s.id()
+        about = s.id()
+        opener = s.id()
+        quitter = s.id()
+        link = s.id()
+        colours = {"Car": "#E03A3E", "Robot": "#2F80ED", "Rocket": "#FF8A3D"}
+        model_buttons = [
+            button(s, f"{name}Button", rect((0.5, 0.5), (280, 150), (-320 + 320 * i, 10)),
+                   [call(loader, "LoadSceneButton", "LoadScene", name)], colour=rgb(colours[name]) + [1],
+                   label=MODELS[name]["title"], click=click, label_size=40)
+            for i, name in enumerate(MODELS)]
+        sound, sound_manager = sound_button(s, click, (-40, -40))
+        corner = [
+            sound,
+            button(s, "MoreGamesButton", rect((1, 1), (72, 72), (-124, -40)), [call(link, "LaunchURL", "urlLinkOrWeb")],
+                   sprite="Round", colour=rgb("#3DDC97") + [1], icon="MoreGames", click=click),
+            button(s, "AboutButton", rect((1, 1), (72, 72), (-208, -40)), [call(opener, "Open_Panel", "OpenPanel")],
+                   sprite="Round", colour=rgb("#9B5DE5") + [1], icon="Info", click=click),
+            button(s, "QuitButton", rect((0, 1), (72, 72), (40, -40)), [call(quitter, "QuitApplication", "quit")],
+                   sprite="Round", colour=rgb("#2D3038") + [1], icon="Quit", click=click),
+        ]
+        about_panel = s.obj("AboutPanel", [comp("Engine.UI.Image", {"sprite": asset("Sprites/Panel"), "color": [1, 1, 1, 0.97]})],
+            children=[
+                text(s, "Title", "About Colour Toy", rect((0.5, 1), (560, 60), (0, -24)), size=36, bold=True),
+                text(s, "Text", "Tap a part of a model to change it, pick a colour from the palette to paint "
+                     "its body, and drag the body to turn it round and lift it up.\n\nMade by Little Paint Studio.",
+                     rect((0.5, 0.5), (540, 170), (0, -6)), size=22),
+                button(s, "CloseButton", rect((0.5, 0), (200, 60), (0, 24)), [call(opener, "Open_Panel", "OpenPanel")],
+                       colour=rgb("#9B5DE5") + [1], label="Close", click=click, label_size=26),
+            ], transform=rect((0.5, 0.5), (620, 380)), active=False, id=about)
+        s.roots.append(canvas(s, [
+            text(s, "Title", "Colour Toy", rect((0.5, 1), (900, 110), (0, -70)), size=84, bold=True),
+            text(s, "Subtitle", "Pick a model to paint", rect((0.5, 1), (900, 50), (0, -185)), size=30,
+                 colour=rgb("#5B6B8C") + [1]),
+            *model_buttons, *corner, about_panel]))
+        s.roots += basics + [
+            sound_manager,
+            s.obj("Navigation", [comp("LoadSceneButton")], id=loader),
+            s.obj("About", [comp("Open_Panel", {"Panel": {"ref": about}})], id=opener),
+            s.obj("Quit", [comp("QuitApplication")], id=quitter),
+            s.obj("MoreGames", [comp("LaunchURL", {"URL": "https://example.org/little-paint-studio/games"})], id=link),
+            s.obj("MenuBanner", [comp("HideAdmobBanner")]),
+        ]
     write_json("Menu.scene.json", s.document())
 
+    # A colouring scene per model.
     for name, spec in MODELS.items():
         s = Scene()
+        body_id = s.id()
         body, body_renderer, finishes = model(s, name, spec)
-        s.roots = [game_manager(s), camera(s, (1.9, 1.3, -8.5), (7, 0, 0), background), light(s), body,
-                   s.obj("FinishButton", [comp("ChangeMultiMaterialsButton", {"materials": finishes, "Rend": {"ref": body_renderer}})])]
+        body["id"] = body_id
+        s.roots = [game_manager(s), camera(s, (1.9, 1.3, -8.5), (7, 0, 0), background), light(s), body]
+        if not with_ui:
+            s.roots.append(s.obj("FinishButton", [comp("ChangeMultiMaterialsButton",
+                                                       {"materials": finishes, "Rend": {"ref": body_renderer}})]))
+            write_json(f"{name}.scene.json", s.document())
+            continue
+        basics, click = ui_basics(s)
+        adverts = s.id()
+        swatches = [
+            button(s, f"Swatch{n}", rect((0, 1), (48, 48)), [call(body_id, "ColorPickerItems", f"Item{n}")],
+                   sprite="Swatch", colour=rgb(colour) + [1], click=click)
+            for n, (_, colour) in enumerate(PALETTE)]
+        content = s.id()
+        viewport = s.id()
+        palette_panel = s.obj("Palette", [comp("Engine.UI.Image", {"sprite": asset("Sprites/Panel"), "color": [1, 1, 1, 0.9]})],
+            children=[
+                text(s, "Title", "Palette", rect((0.5, 1), (300, 40), (0, -10)), size=26, bold=True),
+                s.obj("Viewport", [comp("Engine.UI.ScrollRect", {"content": {"ref": content}, "viewport": {"ref": viewport},
+                                                                 "horizontal": False, "vertical": True,
+                                                                 "movementType": "Clamped"})],
+                      children=[s.obj("Content", [comp("Engine.UI.GridLayoutGroup", {
+                          "padding": {"left": 0, "right": 0, "top": 0, "bottom": 0}, "cellSize": [48, 48], "spacing": [6, 6],
+                          "constraint": "FixedColumnCount", "constraintCount": 6})],
+                          children=swatches, transform=dict(rect((0.5, 1), (318, 588), (0, 0)), id=content))],
+                      transform=dict(rect((0.5, 1), (318, 590), (0, -56)), id=viewport)),
+            ], transform=rect((1, 1), (350, 660), (-16, -16)))
+        finish = button(s, "FinishButton", rect((0, 1), (72, 72), (124, -40)), [], sprite="Round",
+                        colour=rgb("#9B5DE5") + [1], icon="Finish", click=click,
+                        extra=[comp("ChangeMultiMaterialsButton", {"materials": finishes, "Rend": {"ref": body_renderer}})])
+        finish_id = s.id()
+        finish["id"] = finish_id
+        component_of(finish, "Engine.UI.Button")["fields"]["onClick"] = [call(finish_id, "ChangeMultiMaterialsButton", "buttonPressed")]
+        sound, sound_manager = sound_button(s, click, (-382, -40))
+        s.roots.append(canvas(s, [
+            button(s, "BackButton", rect((0, 1), (72, 72), (40, -40)), [call(adverts, "AdMobInterstitial", "ShowAds", "Menu")],
+                   sprite="Round", colour=rgb("#2D3038") + [1], icon="Back", click=click),
+            finish, sound,
+            text(s, "Title", spec["title"], rect((0, 1), (400, 72), (470, -40), (0.5, 0.5)), size=48, bold=True),
+            text(s, "Hint", "Tap a part to change it. Drag the body to turn and lift it.",
+                 rect((0, 0), (760, 40), (440, 80), (0.5, 0.5)), size=22, colour=rgb("#5B6B8C") + [1]),
+            palette_panel]))
+        s.roots += basics + [
+            sound_manager,
+            s.obj("Adverts", [comp("AdMobInterstitial", {"AppID": AD_APP_ID, "InterstitialAdUnitID": "test-interstitial-unit",
+                                                         "levelToLoad": "Menu"})], id=adverts),
+            s.obj("Banner", [comp("AdMobBanner", {"AppID": AD_APP_ID, "BannerAdUnitID": "test-banner-unit"})]),
+        ]
         write_json(f"{name}.scene.json", s.document())
 
 
