@@ -2,6 +2,8 @@
 #include "App/SoundManager.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/UI/Image.h"
 
 #include "AppTest.h"
 
@@ -39,6 +41,36 @@ TEST_F(SoundTest, TheSoundSwitchTogglesTheGlobalPauseAndKeepsItAcrossSceneLoads)
     Step();
     again->SoundControl();
     EXPECT_FALSE(AudioListener::pause());
+}
+
+TEST_F(SoundTest, TheSoundButtonShowsTheStateFromTheStartAndAfterEachPress)
+{
+    auto on = std::make_unique<Sprite>();
+    auto off = std::make_unique<Sprite>();
+    Sprite* onSprite = static_cast<Sprite*>(runtime().AdoptObject(std::move(on)));
+    Sprite* offSprite = static_cast<Sprite*>(runtime().AdoptObject(std::move(off)));
+    auto make = [&] {
+        GameObject* button = GameObject::Create("SoundButton");
+        button->AddComponent<Image>();
+        auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        sound->soundControlButton = button;
+        sound->audioOnSprite = onSprite;
+        sound->audioOffSprite = offSprite;
+        return sound;
+    };
+    SoundManager* sound = make();
+    Image* image = sound->soundControlButton->GetComponent<Image>();
+    Step();
+    EXPECT_EQ(image->sprite().get(), onSprite);
+    sound->SoundControl();
+    EXPECT_EQ(image->sprite().get(), offSprite);
+    sound->SoundControl();
+    EXPECT_EQ(image->sprite().get(), onSprite);
+
+    sound->SoundControl(); // off, then a new scene's switch starts by showing it off
+    SoundManager* next = make();
+    Step();
+    EXPECT_EQ(next->soundControlButton->GetComponent<Image>()->sprite().get(), offSprite);
 }
 
 TEST_F(SoundTest, BackgroundMusicButtonsPlayPauseAndStopItsOwnSource)
