@@ -162,7 +162,7 @@ def make_sprites():
     write_png("Sprites/Swatch.png", 64, 64, lambda x, y: (
         (1, 1, 1, coverage(rounded_box(x, y, 32, 32, 30, 30, 10)))))
     write_png("Sprites/Button.png", 96, 96, lambda x, y: white(coverage(rounded_box(x, y, 48, 48, 46, 46, 22))))
-    write_png("Sprites/Panel.png", 128, 128, lambda x, y: white(coverage(rounded_box(x, y, 64, 64, 62, 62, 18))))
+    write_png("Sprites/Panel.png", 384, 384, lambda x, y: white(coverage(rounded_box(x, y, 192, 192, 190, 190, 40))))
     write_png("Sprites/Round.png", 96, 96, lambda x, y: white(coverage(math.hypot(x - 48, y - 48) - 46)))
     icon("Sprites/SoundOn.png", sound_on)
     icon("Sprites/SoundOff.png", sound_off)
@@ -527,7 +527,7 @@ def make_scenes(with_ui):
             button(s, "QuitButton", rect((0, 1), (72, 72), (40, -40)), [call(quitter, "QuitApplication", "quit")],
                    sprite="Round", colour=rgb("#2D3038") + [1], icon="Quit", click=click),
         ]
-        about_panel = s.obj("AboutPanel", [comp("Engine.UI.Image", {"sprite": asset("Sprites/Panel"), "color": [1, 1, 1, 0.97]})],
+        about_box = s.obj("Box", [comp("Engine.UI.Image", {"sprite": asset("Sprites/Panel"), "color": [1, 1, 1, 1]})],
             children=[
                 text(s, "Title", "About Colour Toy", rect((0.5, 1), (560, 60), (0, -24)), size=36, bold=True),
                 text(s, "Text", "Tap a part of a model to change it, pick a colour from the palette to paint "
@@ -535,7 +535,11 @@ def make_scenes(with_ui):
                      rect((0.5, 0.5), (540, 170), (0, -6)), size=22),
                 button(s, "CloseButton", rect((0.5, 0), (200, 60), (0, 24)), [call(opener, "Open_Panel", "OpenPanel")],
                        colour=rgb("#9B5DE5") + [1], label="Close", click=click, label_size=26),
-            ], transform=rect((0.5, 0.5), (620, 380)), active=False, id=about)
+            ], transform=rect((0.5, 0.5), (620, 380)))
+        # The dimmed screen behind the box also keeps taps away from the menu while it shows.
+        about_panel = s.obj("AboutPanel", [comp("Engine.UI.Image", {"color": [0.05, 0.07, 0.12, 0.45]})],
+                            children=[about_box], transform=rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
+                            active=False, id=about)
         s.roots.append(canvas(s, [
             text(s, "Title", "Colour Toy", rect((0.5, 1), (900, 110), (0, -70)), size=84, bold=True),
             text(s, "Subtitle", "Pick a model to paint", rect((0.5, 1), (900, 50), (0, -185)), size=30,
