@@ -361,7 +361,8 @@ MODELS = {
     "Rocket": {
         "title": "Rocket",
         "body": ("Cylinder", (1.1, 1.4, 1.1), "Snow", ["Snow", "CandyRed", "OceanBlue", "GoldLeaf"]),
-        "yaw": 0,
+        "yaw": -15,
+        "camera": (1.9, 0.9, -10.5),
         "parts": [
             ("Nose", "Sphere", ["CandyRed", "OceanBlue", "SunYellow", "Violet"], (0, 1.45, 0), (1.1, 1.3, 1.1), (0, 0, 0)),
             ("Window", "Sphere", ["Glass", "Lamp", "Teal"], (0, 0.45, -0.5), (0.45, 0.45, 0.2), (0, 0, 0)),
@@ -561,7 +562,7 @@ def make_scenes(with_ui):
         body_id = s.id()
         body, body_renderer, finishes = model(s, name, spec)
         body["id"] = body_id
-        s.roots = [game_manager(s), camera(s, (1.9, 1.3, -8.5), (7, 0, 0), background), light(s), body]
+        s.roots = [game_manager(s), camera(s, spec.get("camera", (1.9, 1.3, -8.5)), (7, 0, 0), background), light(s), body]
         if not with_ui:
             s.roots.append(s.obj("FinishButton", [comp("ChangeMultiMaterialsButton",
                                                        {"materials": finishes, "Rend": {"ref": body_renderer}})]))
