@@ -485,6 +485,14 @@ def sound_button(scene, click, position):
     return b, holder
 
 
+def hint(scene):
+    """The how-to line of a colouring scene; it goes once the player has had time to read it."""
+    o = text(scene, "Hint", "Tap a part to change it. Drag the body to turn and lift it.",
+             rect((0, 0), (760, 40), (440, 80), (0.5, 0.5)), size=22, colour=rgb("#5B6B8C") + [1])
+    o["components"].append(comp("SelfDestruct", {"time": 12}))
+    return o
+
+
 def make_scenes(with_ui):
     background = [0.93, 0.95, 0.98]
 
@@ -600,8 +608,7 @@ def make_scenes(with_ui):
                    sprite="Round", colour=rgb("#2D3038") + [1], icon="Back", click=click),
             finish, sound,
             text(s, "Title", spec["title"], rect((0, 1), (400, 72), (470, -40), (0.5, 0.5)), size=48, bold=True),
-            text(s, "Hint", "Tap a part to change it. Drag the body to turn and lift it.",
-                 rect((0, 0), (760, 40), (440, 80), (0.5, 0.5)), size=22, colour=rgb("#5B6B8C") + [1]),
+            hint(s),
             palette_panel]))
         s.roots += basics + [
             sound_manager,
