@@ -19,9 +19,11 @@ std::string Quote(const std::string& arg)
 
 } // namespace
 
-Result Run(const std::vector<std::string>& args, bool keepDisplay)
+Result Run(const std::vector<std::string>& args, bool keepDisplay, const std::vector<std::string>& environment)
 {
-    std::string command = keepDisplay ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ";
+    std::string command = keepDisplay ? "env " : "env -u DISPLAY -u WAYLAND_DISPLAY ";
+    for (const std::string& variable : environment)
+        command += Quote(variable) + " ";
     command += Quote(COLOUR_TOY_EXECUTABLE);
     for (const std::string& arg : args)
         command += " " + Quote(arg);

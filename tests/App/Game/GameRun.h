@@ -14,8 +14,9 @@ struct Result {
 };
 
 /// Runs colour-toy with `args` (each quoted for the shell), in an environment without a display
-/// unless `keepDisplay`.
-Result Run(const std::vector<std::string>& args, bool keepDisplay = false);
+/// unless `keepDisplay`, with the variables of `environment` ("NAME=value") added.
+Result Run(const std::vector<std::string>& args, bool keepDisplay = false,
+           const std::vector<std::string>& environment = {});
 
 /// The object entry of `path` in a state dump, or null.
 const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path);

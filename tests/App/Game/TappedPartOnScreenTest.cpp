@@ -27,7 +27,11 @@ protected:
             args.push_back("--input");
             args.push_back(script);
         }
-        const GameRun::Result r = GameRun::Run(args, /*keepDisplay=*/true);
+        // The sound and window system libraries keep a buffer to the end of the process, which
+        // the leak checker of sanitizer builds would report as the game's.
+        const std::string suppressions = out.path() + "/leaks.supp";
+        Testing::WriteFile(suppressions, "leak:libdbus-1.so\n");
+        const GameRun::Result r = GameRun::Run(args, /*keepDisplay=*/true, {"LSAN_OPTIONS=suppressions=" + suppressions});
         if (r.status != 0 && r.output.find("could not be opened") != std::string::npos)
             return nullptr;
         EXPECT_EQ(r.status, 0) << r.output;
