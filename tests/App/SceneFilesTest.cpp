@@ -62,7 +62,7 @@ TEST_F(SceneFilesTest, EachModelHasTappablePartsAPaletteAndTheDragComponents)
         EXPECT_NE(model->GetComponent<MoveObjectYAxis>(), nullptr) << name;
         EXPECT_NE(model->GetComponent<Collider>(), nullptr) << name;
 
-        int parts = 1; // the body
+        int tappable = 0;
         for (int32_t i = 0; i < model->transform()->childCount(); ++i) {
             GameObject* part = model->transform()->GetChild(i)->gameObject();
             auto* click = part->GetComponent<ClickObjectToChangeColor>();
@@ -72,9 +72,9 @@ TEST_F(SceneFilesTest, EachModelHasTappablePartsAPaletteAndTheDragComponents)
             EXPECT_LE(click->materials.size(), 5u) << part->GetPath();
             for (const auto& material : click->materials)
                 EXPECT_TRUE(material) << part->GetPath() << ": a material did not load";
-            ++parts;
+            ++tappable;
         }
-        EXPECT_GE(parts, 6) << name;
+        EXPECT_GE(tappable, 6) << name;
 
         auto* picker = model->GetComponent<ColorPickerItems>();
         ASSERT_NE(picker, nullptr) << name;
