@@ -3,6 +3,8 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/UI/Text.h"
 
 namespace Brantel::Debugging {
 
@@ -47,16 +49,68 @@ bool MyDebug::IsDebugBuildOrEditor() { return Engine::Application::isDebugBuild(
 
 void MyDebug::DebugText(std::string_view text)
 {
-    // Needs the UI text widget, which the engine does not have yet: until then nothing is shown.
-    (void)text;
+    if (!IsDebugBuildOrEditor())
+        return;
+    Engine::GameObject* target = Engine::GameObject::Find("DebugText");
+    if (auto* widget = target ? target->GetComponent<Engine::Text>() : nullptr)
+        widget->SetText(std::string(text));
 }
 
-void MyDebug::DrawLine(Engine::Vector3, Engine::Vector3, Engine::Color, float) {}
-void MyDebug::DrawRay(Engine::Vector3, Engine::Vector3, Engine::Color, float) {}
-void MyDebug::DrawCube(Engine::Vector3, Engine::Vector3, Engine::Color, float) {}
-void MyDebug::DrawRect(Engine::Rect, Engine::Color, float) {}
-void MyDebug::DrawPoint(Engine::Vector3, Engine::Color, float, float) {}
-void MyDebug::DrawGizmoRect(Engine::Rect, float) {}
+namespace {
+
+void Line(Engine::Vector3 start, Engine::Vector3 end, Engine::Color color, float duration)
+{
+    // Without a renderer there is nothing to draw into.
+    if (Engine::RenderSystem* renderer = Engine::RenderSystem::Current())
+        renderer->debugLines().Add(start, end, color, duration);
+}
+
+void Outline(Engine::Rect rect, float z, Engine::Color color, float duration)
+{
+    const Engine::Vector3 a{rect.xMin(), rect.yMin(), z}, b{rect.xMax(), rect.yMin(), z};
+    const Engine::Vector3 c{rect.xMax(), rect.yMax(), z}, d{rect.xMin(), rect.yMax(), z};
+    Line(a, b, color, duration);
+    Line(b, c, color, duration);
+    Line(c, d, color, duration);
+    Line(d, a, color, duration);
+}
+
+} // namespace
+
+void MyDebug::DrawLine(Engine::Vector3 start, Engine::Vector3 end, Engine::Color color, float duration)
+{
+    Line(start, end, color, duration);
+}
+
+void MyDebug::DrawRay(Engine::Vector3 start, Engine::Vector3 direction, Engine::Color color, float duration)
+{
+    Line(start, start + direction, color, duration);
+}
+
+void MyDebug::DrawCube(Engine::Vector3 center, Engine::Vector3 size, Engine::Color color, float duration)
+{
+    const Engine::Vector3 h = size * 0.5f;
+    auto corner = [&](int i) {
+        return center + Engine::Vector3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+    };
+    // The twelve edges join corners that differ in exactly one axis bit.
+    for (int i = 0; i < 8; ++i)
+        for (int bit : {1, 2, 4})
+            if (!(i & bit))
+                Line(corner(i), corner(i | bit), color, duration);
+}
+
+void MyDebug::DrawRect(Engine::Rect rect, Engine::Color color, float duration) { Outline(rect, 0, color, duration); }
+
+void MyDebug::DrawPoint(Engine::Vector3 position, Engine::Color color, float scale, float duration)
+{
+    const float h = scale * 0.5f;
+    Line(position - Engine::Vector3(h, 0, 0), position + Engine::Vector3(h, 0, 0), color, duration);
+    Line(position - Engine::Vector3(0, h, 0), position + Engine::Vector3(0, h, 0), color, duration);
+    Line(position - Engine::Vector3(0, 0, h), position + Engine::Vector3(0, 0, h), color, duration);
+}
+
+void MyDebug::DrawGizmoRect(Engine::Rect rect, float z) { Outline(rect, z, Engine::Color::white(), 0); }
 
 std::string MyDebug::Format(std::string_view format, fmt::format_args args)
 {

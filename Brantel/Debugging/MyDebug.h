@@ -62,8 +62,9 @@ public:
     /// In a debug build, shows `text` on the text widget of the object named "DebugText".
     static void DebugText(std::string_view text);
 
-    // World-view drawing aids for development. There is no debug-drawing layer in the engine
-    // yet, so these draw nothing; they never affect the game.
+    // World-view drawing aids for development: thin unlit lines over the scene, kept for
+    // `duration` seconds of game time (at least one frame). They never affect the game and do
+    // nothing without a renderer.
     static void DrawLine(Engine::Vector3 start, Engine::Vector3 end, Engine::Color color = Engine::Color::white(),
                          float duration = 0);
     static void DrawRay(Engine::Vector3 start, Engine::Vector3 direction, Engine::Color color = Engine::Color::white(),
@@ -73,6 +74,7 @@ public:
     static void DrawRect(Engine::Rect rect, Engine::Color color = Engine::Color::white(), float duration = 0);
     static void DrawPoint(Engine::Vector3 position, Engine::Color color = Engine::Color::white(), float scale = 1,
                           float duration = 0);
+    /// Outlines `rect` at depth `z` for one frame.
     static void DrawGizmoRect(Engine::Rect rect, float z = 0);
 
 private:

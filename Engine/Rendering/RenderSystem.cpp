@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/GeometryUtility.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/MeshFilter.h"
@@ -173,7 +174,9 @@ void RenderSystem::DrawFrame(bool present)
     m_backend->BeginFrame(Screen::width(), Screen::height());
     for (const Camera* camera : Camera::allCameras()) {
         m_backend->BeginCamera(MakePass(*camera));
-        for (const DrawItem& item : CollectDraws(*camera))
+        std::vector<DrawItem> draws = CollectDraws(*camera);
+        m_debugLines.AppendDraws(draws);
+        for (const DrawItem& item : draws)
             m_backend->Draw(item);
     }
     for (const OrderedOverlay& overlay : Overlays())
@@ -183,8 +186,11 @@ void RenderSystem::DrawFrame(bool present)
 
 void RenderSystem::Render()
 {
-    if (m_backend)
-        DrawFrame(true);
+    if (!m_backend)
+        return;
+    m_debugLines.BeginFrame(Time::time());
+    DrawFrame(true);
+    m_debugLines.FrameDrawn();
 }
 
 bool RenderSystem::Screenshot(const std::string& path)

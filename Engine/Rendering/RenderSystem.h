@@ -5,6 +5,7 @@
 // then blended ones and sprites by sorting layer, sorting order and distance (far first).
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Rendering/DebugLines.h"
 #include "Engine/Rendering/RenderBackend.h"
 
 #include <functional>
@@ -35,9 +36,13 @@ public:
     static std::vector<DrawItem> CollectDraws(const Camera& camera);
     static CameraPass MakePass(const Camera& camera);
 
+    /// Debug lines drawn by every camera after its scene draws.
+    DebugLines& debugLines() { return m_debugLines; }
+
 private:
     void DrawFrame(bool present);
     std::unique_ptr<RenderBackend> m_backend;
+    DebugLines m_debugLines;
 };
 
 /// Writes a PNG of the current frame through the current render system.

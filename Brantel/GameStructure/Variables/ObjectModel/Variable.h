@@ -2,6 +2,8 @@
 // A designer-defined, typed value identified by a tag, with a default and an optional
 // persistence in the preferences store.
 
+#include "Brantel/Localisation/ObjectModel/LocalisableText.h"
+
 #include <string>
 
 namespace Engine {
@@ -18,6 +20,8 @@ public:
 
     /// Lookup identifier and suffix of the preference key.
     std::string Tag;
+    /// Display name for designers; not read at run time.
+    Localisation::ObjectModel::LocalisableText Name;
     /// Grouping for designers; not read at run time.
     std::string Category;
     /// Used when nothing is persisted or persistence is off.
@@ -32,6 +36,7 @@ public:
     static void DescribeFields(Engine::RecordFields<R>& fields)
     {
         fields.Field("Tag", &Variable::Tag)
+            .Field("Name", &Variable::Name)
             .Field("Category", &Variable::Category)
             .Field("DefaultValue", &Variable::DefaultValue)
             .Field("PersistChanges", &Variable::PersistChanges)

@@ -1,7 +1,6 @@
 // Needs a display: run under a virtual one, for example
 //   xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 build/asan/tests/test_Engine_Rendering_GL
 // Without a display every test here is skipped.
-#include "Engine/Rendering/GL/GLPresentation.h"
 #include "Engine/Rendering/GL/GLRenderer.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -9,39 +8,22 @@
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 
-#include "support/EngineTest.h"
+#include "support/WindowedTest.h"
 
 #include <cstdlib>
 #include <filesystem>
 
 using namespace Engine;
 
-// The system's GL driver, its loader and the desktop bus keep small allocations until the
-// process ends; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libdbus-1.so\nleak:libepoxy.so\nleak:_dri.so\nleak:libgallium\nleak:libGLX_mesa.so\nleak:libLLVM\n";
-}
-
 namespace {
 
-class ScreenshotTest : public Testing::EngineTest {
+class ScreenshotTest : public Testing::WindowedTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            GTEST_SKIP() << "no display";
-        WindowSettings settings;
-        settings.title = "Screenshot test";
-        settings.width = 320;
-        settings.height = 240;
-        settings.resizable = false;
-        settings.frameCap = 0;
-        settings.vsync = false;
-        if (!InstallWindowedPresentation(settings))
-            GTEST_SKIP() << "no window or GL context: " << log().Dump();
-        log().Clear();
+        WindowedTest::SetUp();
+        if (!OpenWindow("Screenshot test"))
+            GTEST_SKIP() << skipReason;
 
         GameObject* cam = GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");

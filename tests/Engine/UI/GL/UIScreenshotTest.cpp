@@ -2,7 +2,6 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 build/asan/tests/test_Engine_UI_GL
 // Without a display every test here is skipped.
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/GL/GLPresentation.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Texture2D.h"
 #include "Engine/Services/Ads/BannerView.h"
@@ -12,7 +11,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
-#include "support/EngineTest.h"
+#include "support/WindowedTest.h"
 
 #include <cstdlib>
 
@@ -20,23 +19,13 @@ using namespace Engine;
 
 namespace {
 
-class UIScreenshotTest : public Testing::EngineTest {
+class UIScreenshotTest : public Testing::WindowedTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            GTEST_SKIP() << "no display";
-        WindowSettings settings;
-        settings.title = "UI screenshot test";
-        settings.width = 320;
-        settings.height = 240;
-        settings.resizable = false;
-        settings.frameCap = 0;
-        settings.vsync = false;
-        if (!InstallWindowedPresentation(settings))
-            GTEST_SKIP() << "no window or GL context: " << log().Dump();
-        log().Clear();
+        WindowedTest::SetUp();
+        if (!OpenWindow("UI screenshot test"))
+            GTEST_SKIP() << skipReason;
         GameObject* cam = GameObject::Create("Main Camera");
         auto* camera = cam->AddComponent<Camera>();
         camera->SetClearFlags(Camera::CameraClearFlags::SolidColor);

@@ -252,6 +252,8 @@ TEST_F(VariablesTest, DesignerVariablesComeFromAFileAndLoadFromTheStore)
     Variables& v = holder->Variables;
     ASSERT_EQ(v.IntVariables.size(), 2u);
     EXPECT_EQ(v.IntVariables[0].Category, "Pickups");
+    EXPECT_TRUE(v.IntVariables[0].Name.IsLocalised);
+    EXPECT_EQ(v.IntVariables[0].Name.Data, "Variable.Keys");
     EXPECT_FALSE(v.IntVariables[1].PersistChanges);
     ASSERT_NE(v.GetVector2("Offset"), nullptr);
     EXPECT_EQ(v.GetVector2("Offset")->DefaultValue, Engine::Vector2(0.5f, -1.0f));
