@@ -2,6 +2,8 @@
 
 #include "../AppTest.h"
 #include "Engine/Input/PointerEvents.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +32,26 @@ protected:
         EXPECT_EQ(picked, go) << path << " is not what a tap at " << point.x << "," << point.y << " reaches ("
                               << (picked ? picked->name() : "nothing") << ")";
         return point;
+    }
+    Vector2 ButtonCentre(const std::string& path)
+    {
+        Canvas::ForceUpdateCanvases();
+        GameObject* go = GameObject::Find(path);
+        auto* rect = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+        EXPECT_NE(rect, nullptr) << path;
+        if (!rect)
+            return {};
+        const Rect r = rect->worldRect();
+        return {std::round(r.x + r.width / 2), std::round(r.y + r.height / 2)};
+    }
+    std::string Script(const std::string& name, const std::vector<std::pair<double, Vector2>>& taps)
+    {
+        nlohmann::json events = nlohmann::json::array();
+        for (const auto& [time, at] : taps)
+            events.push_back({{"time", time}, {"type", "tap"}, {"x", at.x}, {"y", at.y}, {"duration", 0.1}});
+        const std::string path = out.path() + "/" + name + ".json";
+        Testing::WriteFile(path, events.dump());
+        return path;
     }
     Testing::TempDir out;
 };
@@ -75,6 +97,32 @@ TEST_F(GameProgramTest, TheSplashSceneMovesOnToTheMenuAfterItsTime)
         EXPECT_EQ(state.at("activeScene"), frames < 180 ? "Splash" : "Menu") << "three seconds at 60 frames a second";
         EXPECT_NE(GameRun::FindObject(state, "/GameManager"), nullptr);
     }
+}
+
+TEST_F(GameProgramTest, TheSoundSwitchLastsIntoTheNextSceneAndQuitEndsTheRun)
+{
+    ASSERT_TRUE(runtime().LoadSceneNow("Menu")) << log().Dump();
+    Step();
+    const Vector2 sound = ButtonCentre("Canvas/SoundButton");
+    const Vector2 car = ButtonCentre("Canvas/CarButton");
+    const Vector2 quit = ButtonCentre("Canvas/QuitButton");
+    const std::string dump = out.path() + "/dump.json";
+
+    const GameRun::Result toCar = GameRun::Run({"--headless", "--scene", "Menu", "--frames", "90", "--dump", dump,
+                                                "--input", Script("sound", {{0.3, sound}, {0.8, car}}),
+                                                "--data-dir", out.path() + "/data"});
+    ASSERT_EQ(toCar.status, 0) << toCar.output;
+    nlohmann::json state = ReadDump(dump);
+    EXPECT_EQ(state.value("activeScene", ""), "Car");
+    EXPECT_TRUE(state.value("audioPaused", false)) << "switched off in the menu, still off in the car";
+
+    const GameRun::Result quitting = GameRun::Run({"--headless", "--scene", "Menu", "--frames", "600", "--dump", dump,
+                                                   "--input", Script("quit", {{0.3, quit}}),
+                                                   "--data-dir", out.path() + "/data"});
+    EXPECT_EQ(quitting.status, 0) << quitting.output;
+    state = ReadDump(dump);
+    EXPECT_LT(state.value("frameCount", 600), 60) << "the quit button ends the run long before the frame limit";
+    EXPECT_EQ(state.value("activeScene", ""), "Menu");
 }
 
 TEST_F(GameProgramTest, TappingAndDraggingTheCarHeadless)
