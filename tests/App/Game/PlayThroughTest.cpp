@@ -134,3 +134,17 @@ TEST_F(PlayThroughTest, SplashMenuCarPaintTurnLiftAndBackThroughTheAdvert)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayThroughTest, TheSameScriptGivesTheSameGameEveryTime)
+{
+    WriteScript();
+    ASSERT_FALSE(HasFailure());
+    const nlohmann::json first = RunFor(360);
+    const nlohmann::json second = RunFor(360);
+    ASSERT_EQ(first.value("activeScene", ""), "Car");
+    EXPECT_EQ(first, second) << "frames are a fixed length, so a scripted run must not depend on the wall clock";
+}
+
+} // namespace
