@@ -1,119 +1,125 @@
-// The colouring toy's program. Until the game's scenes are wired in, it runs a small headless
-// scene: a few spinning objects, one of them blinking from a routine, for a number of frames.
-//
-//   colour-toy [--headless] [--frames N]
+// The colouring toy's program: registers the engine's, the framework's and the game's types,
+// opens the resources folder, chooses the presentation back-ends and runs the frame loop from
+// the first scene until the game quits (or for a given number of frames).
 
+#include "App/AppTypes.h"
+#include "App/CommandLine.h"
+#include "App/StateDump.h"
+#include "Brantel/BrantelTypes.h"
+#include "Engine/Assets/Resources.h"
+#include "Engine/Audio/AudioBackendSelection.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Core/Coroutine.h"
-#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Input/Scripted/ScriptedInput.h"
+#include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Rendering/GL/GLPresentation.h"
+#include "Engine/Rendering/PresentationTypes.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Services/Ads/MobileAds.h"
 
-#include <fmt/format.h>
-
-#include <charconv>
 #include <cstdio>
-#include <string_view>
-#include <system_error>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 
-/// Turns its object about the vertical axis at a fixed speed.
-class Spinner : public Engine::MonoBehaviour {
-public:
-    float degreesPerSecond = 90.0f;
-    void Update() override { transform()->Rotate(Engine::Vector3(0, degreesPerSecond * Engine::Time::deltaTime(), 0)); }
-};
-
-/// Shows and hides a child object every half second of game time.
-class Blinker : public Engine::MonoBehaviour {
-public:
-    int32_t toggles = 0;
-    void Start() override { StartCoroutine(Blink()); }
-
-private:
-    Engine::Coroutine Blink()
-    {
-        Engine::GameObject* light = transform()->Find("Light")->gameObject();
-        while (true) {
-            co_await Engine::WaitForSeconds(0.5f);
-            light->SetActive(!light->activeSelf());
-            ++toggles;
-        }
-    }
-};
-
-struct Options {
-    int32_t frames = 300;
-    bool headless = true; // the only mode so far
-};
-
-/// Reads the command line; prints the problem and returns false on anything it does not know.
-bool ParseOptions(int argc, char** argv, Options& options)
+int Fail(const std::string& message)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames") {
-            if (i + 1 == argc) {
-                std::fprintf(stderr, "colour-toy: --frames needs a number of frames\n");
-                return false;
-            }
-            const std::string_view value = argv[++i];
-            int32_t frames = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
-            if (error != std::errc() || end != value.data() + value.size() || frames < 0) {
-                std::fprintf(stderr, "colour-toy: --frames needs a whole number of at least 0, not '%.*s'\n",
-                             static_cast<int>(value.size()), value.data());
-                return false;
-            }
-            options.frames = frames;
-        } else {
-            std::fprintf(stderr, "colour-toy: unknown option '%.*s'\nusage: colour-toy [--headless] [--frames N]\n",
-                         static_cast<int>(arg.size()), arg.data());
-            return false;
-        }
-    }
-    return true;
+    std::fprintf(stderr, "colour-toy: %s\n", message.c_str());
+    return 2;
+}
+
+bool HasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    Options options;
-    if (!ParseOptions(argc, argv, options))
+    std::string error;
+    const std::optional<CommandLine> parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::fprintf(stderr, "colour-toy: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
         return 2;
+    }
+    const CommandLine& options = *parsed;
+    if (options.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.headless && !HasDisplay())
+        return Fail("there is no display to open the game window on. Run it under a virtual display, "
+                    "for example: xvfb-run -a -s \"-screen 0 1280x720x24\" colour-toy, or without a "
+                    "window: colour-toy --headless");
+    if (!options.inputScript.empty() && !std::filesystem::is_regular_file(options.inputScript))
+        return Fail("the input script '" + options.inputScript + "' does not exist");
 
     Engine::Runtime runtime;
-    Engine::Application::SetHeadless(options.headless);
-
-    std::vector<Spinner*> spinners;
-    for (int32_t i = 0; i < 3; ++i) {
-        Engine::GameObject* model = Engine::GameObject::Create(fmt::format("Model{}", i));
-        model->transform()->SetPosition(Engine::Vector3(static_cast<float>(i) * 2.0f, 0, 0));
-        Spinner* spinner = model->AddComponent<Spinner>();
-        spinner->degreesPerSecond = 45.0f * static_cast<float>(i + 1);
-        spinners.push_back(spinner);
+    Engine::Application::SetProductName("colour-toy");
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        if (ec)
+            return Fail("cannot use the data folder '" + options.dataDir + "': " + ec.message());
+        Engine::Application::SetPersistentDataPath(options.dataDir);
     }
-    Engine::GameObject* lamp = Engine::GameObject::Create("Lamp");
-    Engine::GameObject::Create("Light", lamp->transform());
-    Blinker* blinker = lamp->AddComponent<Blinker>();
+    Engine::Random::InitState(options.seed);
 
-    for (int32_t frame = 0; frame < options.frames && !Engine::Application::quitRequested(); ++frame)
+    Engine::TypeRegistry& registry = Engine::TypeRegistry::Current();
+    registry.RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
+    registry.RegisterLibrary("App", &RegisterAppTypes);
+
+    Engine::Resources::Install();
+    std::vector<std::string> roots = Engine::Resources::DefaultRoots();
+    if (!options.resources.empty())
+        roots.front() = options.resources;
+    if (!std::filesystem::is_directory(roots.front()))
+        return Fail("the resources folder '" + roots.front() + "' is missing (use --resources DIR)");
+    Engine::Resources::SetRoots(roots);
+    Engine::AddPresentationLoaders();
+
+    if (options.headless) {
+        Engine::Application::SetHeadless(true);
+        Engine::Screen::SetSize(1280, 720);
+        Engine::InstallHeadlessPresentation(options.inputScript);
+    } else {
+        Engine::WindowSettings window;
+        window.title = "Colour Toy";
+        if (!Engine::InstallWindowedPresentation(window))
+            return Fail("the game window could not be opened (see the log above); try --headless");
+        if (!options.inputScript.empty())
+            Engine::InputSystem::Install(Engine::ScriptedInput::FromFile(options.inputScript));
+        Engine::InstallDeviceAudio();
+    }
+    Engine::Ads::AdSettings ads;
+    ads.loadLatency = options.adLatency;
+    ads.failLoads = options.adFail;
+    ads.autoCloseAfter = options.adAutoClose;
+    Engine::Ads::MobileAds::SetSettings(ads);
+
+    if (!runtime.LoadSceneNow(options.scene))
+        return Fail("unknown scene '" + options.scene + "' (no " + options.scene + ".scene.json in the resources folder)");
+
+    while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames))
         runtime.Step(kFrameTime);
 
-    Engine::Log::Message(fmt::format("colour-toy: {} frames, {:.2f} s of game time", Engine::Time::frameCount(),
-                                     Engine::Time::time()));
-    for (const Spinner* spinner : spinners) {
-        const Engine::Vector3 angles = spinner->transform()->eulerAngles();
-        Engine::Log::Message(fmt::format("  {} turned to {:.1f} degrees", spinner->gameObject()->name(), angles.y));
+    int status = 0;
+    if (!options.screenshot.empty() && !Engine::Screenshot(options.screenshot)) {
+        std::fprintf(stderr, "colour-toy: the screenshot '%s' could not be written\n", options.screenshot.c_str());
+        status = 1;
     }
-    Engine::Log::Message(fmt::format("  Lamp light toggled {} times", blinker->toggles));
-    return 0;
+    if (!options.dump.empty() && !StateDump::Write(options.dump))
+        status = 1;
+    return status;
 }

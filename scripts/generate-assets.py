@@ -1,0 +1,647 @@
+#!/usr/bin/env python3
+"""Makes the colouring toy's resources: palette and part materials, sprites, the music loop and
+the click, and the scenes. Everything under App/Resources except what a designer edits by hand is
+written here, so running it again gives the same files.
+
+    python3 scripts/generate-assets.py [--no-ui]
+
+--no-ui leaves the interface widgets out of the scenes (for engines built without them)."""
+
+import argparse
+import json
+import math
+import os
+import struct
+import sys
+import wave
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "App", "Resources")
+
+# --- the palette ---------------------------------------------------------------------------------
+# 61 colours, in the order of the grid: warm to cool, then neutrals. docs/palette.md lists them.
+PALETTE = [
+    ("Cherry", "#D7263D"), ("Scarlet", "#F03A2E"), ("Tomato", "#FF6347"), ("Coral", "#FF7F66"),
+    ("Salmon", "#FA9A85"), ("Tangerine", "#F28C28"), ("Pumpkin", "#FF7518"), ("Apricot", "#FBB36B"),
+    ("Marigold", "#F6A91B"), ("Sunflower", "#FFC512"), ("Lemon", "#FFE74C"), ("Butter", "#FFF1A8"),
+    ("Lime", "#A4DE02"), ("Chartreuse", "#7FD13B"), ("Leaf", "#4CAF50"), ("Grass", "#2E9E44"),
+    ("Emerald", "#1B8A5A"), ("Forest", "#1F5F3A"), ("Olive", "#7A8B2B"), ("Sage", "#A3B899"),
+    ("Mint", "#98E2C6"), ("Seafoam", "#4FD1A8"), ("Teal", "#14918C"), ("Turquoise", "#2EC4D6"),
+    ("Aqua", "#6FE3F0"), ("Sky", "#74B9FF"), ("Cornflower", "#5B8DEF"), ("Azure", "#2F7FE0"),
+    ("Cobalt", "#1F4FBF"), ("Navy", "#1B2A6B"), ("Denim", "#3B5B92"), ("Periwinkle", "#A5A8F0"),
+    ("Lavender", "#C4A8F0"), ("Violet", "#8A4FE0"), ("Purple", "#6A2C9E"), ("Plum", "#8E3B7A"),
+    ("Grape", "#5B2A6E"), ("Orchid", "#D67BD9"), ("Magenta", "#E0339E"), ("Bubblegum", "#FF8AC2"),
+    ("Rose", "#F5A3B5"), ("Raspberry", "#C2185B"), ("Blush", "#FBD3D9"), ("Peach", "#FFD2AE"),
+    ("Sand", "#E6CFA1"), ("Caramel", "#C68A4C"), ("Cinnamon", "#A0522D"), ("Chocolate", "#6B3E26"),
+    ("Coffee", "#4A2E21"), ("Brick", "#9E3B2C"), ("Rust", "#B7472A"), ("Gold", "#D4AF37"),
+    ("Silver", "#C0C4CC"), ("Bronze", "#B0793B"), ("Snow", "#FAFAFA"), ("Cloud", "#E3E6EA"),
+    ("Pebble", "#B5B9BF"), ("Slate", "#7D8590"), ("Graphite", "#4D525A"), ("Charcoal", "#2B2E33"),
+    ("Ink", "#111317"),
+]
+assert len(PALETTE) == 61
+
+# Finishes the parts cycle through when tapped.
+FINISHES = {
+    "CandyRed": "#E03A3E", "OceanBlue": "#2F80ED", "SunYellow": "#FFC93C", "MintGreen": "#3DDC97",
+    "Snow": "#F4F5F7", "Charcoal": "#2D3038", "Chrome": "#C9CED6", "Tyre": "#1E1F22",
+    "Tangerine": "#FF8A3D", "Violet": "#9B5DE5", "Bubblegum": "#FF7EB6", "GoldLeaf": "#E3B341",
+    "Teal": "#1AA6A6", "Cocoa": "#7B4B2A", "Lamp": "#FFF4C2", "Glass": "#9FD8F5",
+}
+
+
+def rgb(hex_colour):
+    h = hex_colour.lstrip("#")
+    return [round(int(h[i:i + 2], 16) / 255.0, 4) for i in (0, 2, 4)]
+
+
+def write_json(relative, data):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def make_materials():
+    for index, (name, colour) in enumerate(PALETTE):
+        write_json(f"Palette/{name}.material.json", {"shader": "Standard", "color": rgb(colour) + [1]})
+    for name, colour in FINISHES.items():
+        write_json(f"Materials/{name}.material.json", {"shader": "Standard", "color": rgb(colour) + [1]})
+
+
+# --- pictures --------------------------------------------------------------------------------
+def write_png(relative, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a) in 0..1, y downwards."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            r, g, b, a = pixel(x + 0.5, y + 0.5)
+            rows.extend(max(0, min(255, int(round(c * 255)))) for c in (r, g, b, a))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def coverage(distance):
+    """Anti-aliased coverage of a signed distance (negative inside), one pixel wide."""
+    return max(0.0, min(1.0, 0.5 - distance))
+
+
+def rounded_box(x, y, cx, cy, hw, hh, r):
+    qx, qy = abs(x - cx) - hw + r, abs(y - cy) - hh + r
+    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
+
+
+def segment(x, y, ax, ay, bx, by, r):
+    px, py, dx, dy = x - ax, y - ay, bx - ax, by - ay
+    t = max(0.0, min(1.0, (px * dx + py * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - dx * t, py - dy * t) - r
+
+
+def white(alpha):
+    return (1.0, 1.0, 1.0, alpha)
+
+
+def icon(relative, shape, size=96):
+    write_png(relative, size, size, lambda x, y: white(coverage(shape(x * 96 / size, y * 96 / size) * size / 96)))
+
+
+def speaker(x, y):
+    body = rounded_box(x, y, 30, 48, 10, 12, 2)
+    cone = max(abs(y - 48) - (x - 28) * 0.9 - 4, x - 52, 28 - x)
+    return min(body, cone)
+
+
+def sound_on(x, y):
+    d = speaker(x, y)
+    for radius in (14, 26):
+        ring = abs(math.hypot(x - 52, y - 48) - radius) - 3.5
+        ring = max(ring, 52 - x + 2, abs(math.atan2(y - 48, x - 52)) * radius - radius * 0.85)
+        d = min(d, ring)
+    return d
+
+
+def sound_off(x, y):
+    return min(speaker(x, y), segment(x, y, 60, 34, 84, 62, 4), segment(x, y, 84, 34, 60, 62, 4))
+
+
+def back_arrow(x, y):
+    return min(segment(x, y, 26, 48, 72, 48, 6), segment(x, y, 26, 48, 46, 28, 6), segment(x, y, 26, 48, 46, 68, 6))
+
+
+def info(x, y):
+    return min(math.hypot(x - 48, y - 26) - 7, rounded_box(x, y, 48, 60, 6, 20, 3))
+
+
+def power(x, y):
+    ring = abs(math.hypot(x - 48, y - 52) - 26) - 5
+    if y < 44:  # the gap at the top of the ring, where the stroke comes down
+        ring = max(ring, 12 - abs(x - 48))
+    return min(ring, segment(x, y, 48, 16, 48, 46, 5))
+
+
+def grid_icon(x, y):
+    d = 1e9
+    for cx in (30, 66):
+        for cy in (30, 66):
+            d = min(d, rounded_box(x, y, cx, cy, 13, 13, 4))
+    return d
+
+
+def brush(x, y):
+    return min(segment(x, y, 30, 70, 66, 30, 6), math.hypot(x - 26, y - 74) - 10)
+
+
+def make_sprites():
+    write_png("Sprites/Swatch.png", 64, 64, lambda x, y: (
+        (1, 1, 1, coverage(rounded_box(x, y, 32, 32, 30, 30, 10)))))
+    write_png("Sprites/Button.png", 96, 96, lambda x, y: white(coverage(rounded_box(x, y, 48, 48, 46, 46, 22))))
+    write_png("Sprites/Panel.png", 384, 384, lambda x, y: white(coverage(rounded_box(x, y, 192, 192, 190, 190, 40))))
+    write_png("Sprites/Round.png", 96, 96, lambda x, y: white(coverage(math.hypot(x - 48, y - 48) - 46)))
+    icon("Sprites/SoundOn.png", sound_on)
+    icon("Sprites/SoundOff.png", sound_off)
+    icon("Sprites/Back.png", back_arrow)
+    icon("Sprites/Info.png", info)
+    icon("Sprites/Quit.png", power)
+    icon("Sprites/MoreGames.png", grid_icon)
+    icon("Sprites/Finish.png", brush)
+
+    # The studio's mark for the splash screen: three overlapping paint drops.
+    drops = [((88, 100), (0.94, 0.23, 0.24)), ((168, 100), (0.18, 0.5, 0.93)), ((128, 160), (1.0, 0.79, 0.24))]
+    def logo(x, y):
+        r = g = b = a = 0.0
+        for (cx, cy), colour in drops:
+            c = coverage(math.hypot(x - cx, y - cy) - 58) * 0.85
+            r, g, b = (r * (1 - c) + colour[0] * c, g * (1 - c) + colour[1] * c, b * (1 - c) + colour[2] * c)
+            a = a + c * (1 - a)
+        return (r / a if a else 0, g / a if a else 0, b / a if a else 0, a) if a else (0, 0, 0, 0)
+    write_png("Sprites/Logo.png", 256, 256, logo)
+
+
+# --- sounds ------------------------------------------------------------------------------------
+RATE = 22050
+
+
+def write_wav(relative, samples):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
+
+
+def note(frequency, start, length, volume, out, bright=0.3):
+    begin, count = int(start * RATE), int(length * RATE)
+    for i in range(count):
+        t = i / RATE
+        envelope = min(1.0, t / 0.01) * math.exp(-3.0 * t / length)
+        value = math.sin(2 * math.pi * frequency * t) + bright * math.sin(4 * math.pi * frequency * t)
+        if begin + i < len(out):
+            out[begin + i] += value * envelope * volume
+
+
+def make_sounds():
+    # A gentle four-chord loop (C, Am, F, G), two beats a chord at 100 beats a minute, that
+    # ends where it starts so it loops without a seam.
+    beat = 0.6
+    chords = [[261.63, 329.63, 392.0], [220.0, 261.63, 329.63], [174.61, 220.0, 261.63], [196.0, 246.94, 293.66]]
+    melody = [523.25, 587.33, 659.25, 587.33, 523.25, 440.0, 349.23, 392.0,
+              440.0, 523.25, 587.33, 523.25, 392.0, 440.0, 493.88, 392.0]
+    length = beat * 2 * len(chords) * 2
+    music = [0.0] * int(length * RATE)
+    for bar in range(len(chords) * 2):
+        chord = chords[bar % len(chords)]
+        for f in chord:
+            note(f, bar * 2 * beat, 2 * beat, 0.09, music, bright=0.1)
+        note(chord[0] / 2, bar * 2 * beat, beat * 0.9, 0.16, music, bright=0.5)
+        note(chord[0] / 2, bar * 2 * beat + beat, beat * 0.9, 0.12, music, bright=0.5)
+    for i, f in enumerate(melody):
+        note(f, i * beat, beat * 0.95, 0.12, music, bright=0.2)
+    write_wav("Sounds/MusicLoop.wav", music)
+
+    click = [0.0] * int(0.06 * RATE)
+    for i in range(len(click)):
+        t = i / RATE
+        click[i] = math.sin(2 * math.pi * (1800 - 12000 * t) * t) * math.exp(-t * 90) * 0.8
+    write_wav("Sounds/Click.wav", click)
+
+
+# --- scenes ------------------------------------------------------------------------------------
+class Scene:
+    def __init__(self):
+        self.next_id = 1
+        self.roots = []
+
+    def id(self):
+        self.next_id += 1
+        return self.next_id - 1
+
+    def obj(self, name, components=(), children=(), active=True, tag=None, id=None, transform=None):
+        o = {"fields": {"name": name}, "components": list(components), "children": list(children)}
+        if id is not None:
+            o["id"] = id
+        if not active:
+            o["fields"]["active"] = False
+        if tag:
+            o["fields"]["tag"] = tag
+        if transform:
+            o["components"].insert(0, transform)
+        return o
+
+    def document(self):
+        return {"objects": self.roots}
+
+
+def comp(kind, fields=None, id=None):
+    c = {"type": kind}
+    if id is not None:
+        c["id"] = id
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def transform(position=(0, 0, 0), euler=(0, 0, 0), scale=(1, 1, 1)):
+    fields = {"localPosition": [round(v, 4) for v in position]}
+    if any(euler):
+        fields["localEulerAngles"] = list(euler)
+    if tuple(scale) != (1, 1, 1):
+        fields["localScale"] = [round(v, 4) for v in scale]
+    return comp("Engine.Transform", fields)
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def game_manager(scene):
+    return scene.obj("GameManager", [comp("Brantel.GameStructure.GameManager", {"GameName": "Colour Toy"})])
+
+
+def camera(scene, position, euler, background):
+    return scene.obj("Main Camera", [
+        comp("Engine.Camera", {"clearFlags": 2, "backgroundColor": background + [1], "fieldOfView": 40}),
+    ], tag="MainCamera", transform=transform(position, euler))
+
+
+def light(scene):
+    return scene.obj("Directional Light", [comp("Engine.Light", {"type": 1, "intensity": 1.0})],
+                     transform=transform((0, 5, -5), (40, -30, 0)))
+
+
+# A part of a model: a primitive with its own shape and a list of finishes it cycles through.
+def axis_map(euler):
+    """For rotations by multiples of 90 degrees about one axis: which parent axis each local axis
+    lies along (so a scaled parent can be undone on each of them)."""
+    ex, ey, ez = (round(a / 90) % 4 for a in euler)
+    mapping = [0, 1, 2]
+    if ex % 2:
+        mapping = [0, 2, 1]
+    if ey % 2:
+        mapping = [2, 1, 0]
+    if ez % 2:
+        mapping = [1, 0, 2]
+    return mapping
+
+
+def part(scene, name, primitive, finishes, position, size, parent_scale=(1, 1, 1), euler=(0, 0, 0), collider=None):
+    mapping = axis_map(euler)
+    local_scale = [size[i] / parent_scale[mapping[i]] for i in range(3)]
+    local_position = [position[i] / parent_scale[i] for i in range(3)]
+    materials = [asset(f"Materials/{f}") for f in finishes]
+    shape = collider or ("Engine.SphereCollider" if primitive == "Sphere" else "Engine.BoxCollider")
+    return scene.obj(name, [
+        comp("Engine.MeshFilter", {"primitive": primitive}),
+        comp("Engine.MeshRenderer", {"sharedMaterials": [materials[0]]}),
+        comp(shape),
+        comp("ClickObjectToChangeColor", {"materials": materials}),
+    ], transform=transform(local_position, euler, local_scale))
+
+
+MODELS = {
+    "Car": {
+        "title": "Car",
+        "body": ("Cube", (3.2, 0.7, 1.5), "CandyRed", ["CandyRed", "OceanBlue", "SunYellow", "Snow"]),
+        "yaw": 25,
+        "parts": [
+            ("Cabin", "Cube", ["Glass", "Snow", "Charcoal", "Chrome"], (-0.25, 0.62, 0), (1.7, 0.55, 1.3), (0, 0, 0)),
+            ("WheelFrontLeft", "Cylinder", ["Tyre", "Charcoal", "Chrome"], (1.0, -0.38, -0.75), (0.8, 0.14, 0.8), (90, 0, 0)),
+            ("WheelFrontRight", "Cylinder", ["Tyre", "Charcoal", "Chrome"], (1.0, -0.38, 0.75), (0.8, 0.14, 0.8), (90, 0, 0)),
+            ("WheelBackLeft", "Cylinder", ["Tyre", "Charcoal", "Chrome"], (-1.0, -0.38, -0.75), (0.8, 0.14, 0.8), (90, 0, 0)),
+            ("WheelBackRight", "Cylinder", ["Tyre", "Charcoal", "Chrome"], (-1.0, -0.38, 0.75), (0.8, 0.14, 0.8), (90, 0, 0)),
+            ("HeadlightLeft", "Sphere", ["Lamp", "SunYellow", "Snow"], (1.58, 0.05, -0.48), (0.28, 0.28, 0.28), (0, 0, 0)),
+            ("HeadlightRight", "Sphere", ["Lamp", "SunYellow", "Snow"], (1.58, 0.05, 0.48), (0.28, 0.28, 0.28), (0, 0, 0)),
+            ("Spoiler", "Cube", ["Charcoal", "CandyRed", "Chrome", "GoldLeaf"], (-1.55, 0.55, 0), (0.25, 0.08, 1.4), (0, 0, 0)),
+        ],
+    },
+    "Robot": {
+        "title": "Robot",
+        "body": ("Cube", (1.4, 1.5, 0.9), "Chrome", ["Chrome", "OceanBlue", "Tangerine", "MintGreen", "Violet"]),
+        "yaw": -20,
+        "parts": [
+            ("Head", "Cube", ["Snow", "Chrome", "SunYellow", "Bubblegum"], (0, 1.2, 0), (0.9, 0.75, 0.8), (0, 0, 0)),
+            ("EyeLeft", "Sphere", ["Teal", "CandyRed", "Lamp"], (-0.22, 1.28, -0.41), (0.22, 0.22, 0.22), (0, 0, 0)),
+            ("EyeRight", "Sphere", ["Teal", "CandyRed", "Lamp"], (0.22, 1.28, -0.41), (0.22, 0.22, 0.22), (0, 0, 0)),
+            ("Antenna", "Sphere", ["CandyRed", "SunYellow", "MintGreen"], (0, 1.75, 0), (0.25, 0.25, 0.25), (0, 0, 0)),
+            ("ArmLeft", "Capsule", ["OceanBlue", "Charcoal", "Tangerine", "Snow"], (-0.95, 0.05, 0), (0.35, 0.6, 0.35), (0, 0, 0)),
+            ("ArmRight", "Capsule", ["OceanBlue", "Charcoal", "Tangerine", "Snow"], (0.95, 0.05, 0), (0.35, 0.6, 0.35), (0, 0, 0)),
+            ("LegLeft", "Cylinder", ["Charcoal", "OceanBlue", "Chrome"], (-0.35, -1.15, 0), (0.4, 0.4, 0.4), (0, 0, 0)),
+            ("LegRight", "Cylinder", ["Charcoal", "OceanBlue", "Chrome"], (0.35, -1.15, 0), (0.4, 0.4, 0.4), (0, 0, 0)),
+            ("Badge", "Sphere", ["SunYellow", "CandyRed", "MintGreen", "Violet"], (0, 0.25, -0.46), (0.35, 0.35, 0.1), (0, 0, 0)),
+        ],
+    },
+    "Rocket": {
+        "title": "Rocket",
+        "body": ("Cylinder", (1.1, 1.4, 1.1), "Snow", ["Snow", "CandyRed", "OceanBlue", "GoldLeaf"]),
+        "yaw": -15,
+        "camera": (1.9, 0.9, -10.5),
+        "parts": [
+            ("Nose", "Sphere", ["CandyRed", "OceanBlue", "SunYellow", "Violet"], (0, 1.45, 0), (1.1, 1.3, 1.1), (0, 0, 0)),
+            ("Window", "Sphere", ["Glass", "Lamp", "Teal"], (0, 0.45, -0.5), (0.45, 0.45, 0.2), (0, 0, 0)),
+            ("FinLeft", "Cube", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (-0.72, -1.05, 0), (0.5, 0.8, 0.08), (0, 0, 0)),
+            ("FinRight", "Cube", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (0.72, -1.05, 0), (0.5, 0.8, 0.08), (0, 0, 0)),
+            ("FinBack", "Cube", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (0, -1.05, 0.72), (0.5, 0.8, 0.08), (0, 90, 0)),
+            ("Nozzle", "Cylinder", ["Charcoal", "Chrome", "Cocoa"], (0, -1.6, 0), (0.7, 0.2, 0.7), (0, 0, 0)),
+            ("Flame", "Sphere", ["Tangerine", "SunYellow", "CandyRed", "Lamp"], (0, -2.05, 0), (0.5, 0.7, 0.5), (0, 0, 0)),
+        ],
+    },
+}
+
+
+def model(scene, name, spec):
+    primitive, size, first, finishes = spec["body"]
+    children = [part(scene, n, p, f, pos, sz, size, eu) for n, p, f, pos, sz, eu in spec["parts"]]
+    body_renderer = scene.id()
+    palette = [asset(f"Palette/{n}") for n, _ in PALETTE]
+    body = scene.obj(name, [
+        comp("Engine.MeshFilter", {"primitive": primitive}),
+        comp("Engine.MeshRenderer", {"sharedMaterials": [asset(f"Materials/{first}")]}, id=body_renderer),
+        comp("Engine.BoxCollider"),
+        comp("ColorPickerItems", {"BodyColorMat": palette}),
+        comp("RotateObject", {"rotSpeed": 2}),
+        comp("MoveObjectYAxis", {"dragSpeed": 0.01, "minY": -1.5, "maxY": 1.5}),
+    ], children=children, transform=transform((0, 0, 0), (0, spec["yaw"], 0), size))
+    return body, body_renderer, [asset(f"Materials/{f}") for f in finishes]
+
+
+def music(scene):
+    return scene.obj("Music", [
+        comp("Engine.AudioSource", {"clip": asset("Sounds/MusicLoop"), "loop": True, "playOnAwake": True, "volume": 0.6}),
+        comp("PauseAudio", {"backgroundMusic": asset("Sounds/MusicLoop")}),
+    ])
+
+
+# --- interface ------------------------------------------------------------------------------
+INK = rgb("#1B2A4A") + [1]
+AD_APP_ID = "test-app"
+
+
+def rect(anchor=(0.5, 0.5), size=(100, 100), position=(0, 0), pivot=None, anchor_max=None):
+    return comp("Engine.UI.RectTransform", {
+        "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot or anchor),
+        "sizeDelta": list(size), "anchoredPosition": list(position)})
+
+
+def text(scene, name, words, r, size=28, colour=INK, bold=False, align="MiddleCenter"):
+    fields = {"text": words, "fontSize": size, "color": colour, "alignment": align, "raycastTarget": False}
+    if bold:
+        fields["fontStyle"] = "Bold"
+    return scene.obj(name, [comp("Engine.UI.Text", fields)], transform=r)
+
+
+def image(scene, name, sprite, r, colour=(1, 1, 1, 1), children=(), raycast=False, active=True):
+    fields = {"color": list(colour), "raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = asset(f"Sprites/{sprite}")
+    return scene.obj(name, [comp("Engine.UI.Image", fields)], children=children, transform=r, active=active)
+
+
+def button(scene, name, r, calls, sprite="Button", colour=(1, 1, 1, 1), label=None, icon=None, click=None,
+           extra=(), label_size=30, id=None):
+    """A button: picture, optional label or icon, bound calls, and the click sound."""
+    graphic = scene.id()
+    children = []
+    if icon:
+        children.append(image(scene, "Icon", icon, rect((0.5, 0.5), (56, 56)), colour=(1, 1, 1, 1)))
+    if label:
+        children.append(text(scene, "Label", label, rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
+                             size=label_size, colour=(1, 1, 1, 1), bold=True))
+    components = [
+        comp("Engine.UI.Image", {"sprite": asset(f"Sprites/{sprite}"), "color": list(colour)}, id=graphic),
+        comp("Engine.UI.Button", {"targetGraphic": {"ref": graphic}, "onClick": calls}),
+    ]
+    if click:
+        components.append(comp("Assets.Plugins.ButtonSoundsEditor.ButtonClickSound",
+                               {"AudioSource": {"ref": click}, "ClickSound": asset("Sounds/Click")}))
+    components += list(extra)
+    return scene.obj(name, components, children=children, transform=r, id=id)
+
+
+def component_of(o, kind):
+    return next(c for c in o["components"] if c["type"] == kind)
+
+
+def call(target, component, method, argument=None):
+    c = {"target": {"ref": target}, "component": component, "method": method}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def canvas(scene, children):
+    return scene.obj("Canvas", [
+        comp("Engine.UI.Canvas"),
+        comp("Engine.UI.CanvasScaler", {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+                                        "matchWidthOrHeight": 0.5}),
+    ], children=children, transform=comp("Engine.UI.RectTransform"))
+
+
+def ui_basics(scene):
+    """The event system and the source the buttons click on; returns (objects, click source id)."""
+    click = scene.id()
+    return [scene.obj("EventSystem", [comp("Engine.UI.EventSystem")]),
+            scene.obj("ButtonSounds", [comp("Engine.AudioSource", {"playOnAwake": False}, id=click)])], click
+
+
+def sound_button(scene, click, position):
+    me = scene.id()
+    manager = scene.id()
+    b = button(scene, "SoundButton", rect((1, 1), (72, 72), position), [call(manager, "SoundManager", "SoundControl")],
+               sprite="Round", colour=rgb("#5B8DEF") + [1], icon="SoundOn", click=click, id=me)
+    # The picture that shows the state is the icon; the manager looks for it on the button object.
+    b["children"] = []
+    component_of(b, "Engine.UI.Image")["fields"]["sprite"] = asset("Sprites/SoundOn")
+    holder = scene.obj("SoundManager", [comp("SoundManager", {
+        "soundControlButton": {"ref": me}, "audioOffSprite": asset("Sprites/SoundOff"),
+        "audioOnSprite": asset("Sprites/SoundOn")})], id=manager)
+    return b, holder
+
+
+def hint(scene):
+    """The how-to line of a colouring scene; it goes once the player has had time to read it."""
+    o = text(scene, "Hint", "Tap a part to change it. Drag the body to turn and lift it.",
+             rect((0, 0), (760, 40), (440, 80), (0.5, 0.5)), size=22, colour=rgb("#5B6B8C") + [1])
+    o["components"].append(comp("SelfDestruct", {"time": 12}))
+    return o
+
+
+def make_scenes(with_ui):
+    background = [0.93, 0.95, 0.98]
+
+    # Splash: the studio's mark for three seconds, then the menu.
+    s = Scene()
+    s.roots = [game_manager(s), camera(s, (0, 0, -10), (0, 0, 0), [0.13, 0.14, 0.2]), light(s),
+               s.obj("SceneTimer", [comp("TimerChangeScene3F", {"sceneName": "Menu"})])]
+    if with_ui:
+        s.roots.append(canvas(s, [
+            image(s, "Logo", "Logo", rect((0.5, 0.5), (300, 300), (0, 60))),
+            text(s, "Studio", "Little Paint Studio", rect((0.5, 0.5), (800, 60), (0, -140)), size=44,
+                 colour=(1, 1, 1, 1), bold=True),
+            text(s, "Presents", "presents", rect((0.5, 0.5), (400, 40), (0, -190)), size=24,
+                 colour=(0.75, 0.78, 0.85, 1)),
+        ]))
+    write_json("Splash.scene.json", s.document())
+
+    # Menu: a button per model, the sound switch, more games, about, quit, music and a banner.
+    s = Scene()
+    s.roots = [game_manager(s), camera(s, (0, 0, -10), (0, 0, 0), background), light(s), music(s)]
+    if with_ui:
+        basics, click = ui_basics(s)
+        loader = s.id()
+        about = s.id()
+        opener = s.id()
+        quitter = s.id()
+        link = s.id()
+        colours = {"Car": "#E03A3E", "Robot": "#2F80ED", "Rocket": "#FF8A3D"}
+        model_buttons = [
+            button(s, f"{name}Button", rect((0.5, 0.5), (280, 150), (-320 + 320 * i, 10)),
+                   [call(loader, "LoadSceneButton", "LoadScene", name)], colour=rgb(colours[name]) + [1],
+                   label=MODELS[name]["title"], click=click, label_size=40)
+            for i, name in enumerate(MODELS)]
+        sound, sound_manager = sound_button(s, click, (-40, -40))
+        corner = [
+            sound,
+            button(s, "MoreGamesButton", rect((1, 1), (72, 72), (-124, -40)), [call(link, "LaunchURL", "urlLinkOrWeb")],
+                   sprite="Round", colour=rgb("#3DDC97") + [1], icon="MoreGames", click=click),
+            button(s, "AboutButton", rect((1, 1), (72, 72), (-208, -40)), [call(opener, "Open_Panel", "OpenPanel")],
+                   sprite="Round", colour=rgb("#9B5DE5") + [1], icon="Info", click=click),
+            button(s, "QuitButton", rect((0, 1), (72, 72), (40, -40)), [call(quitter, "QuitApplication", "quit")],
+                   sprite="Round", colour=rgb("#2D3038") + [1], icon="Quit", click=click),
+        ]
+        about_box = s.obj("Box", [comp("Engine.UI.Image", {"sprite": asset("Sprites/Panel"), "color": [1, 1, 1, 1]})],
+            children=[
+                text(s, "Title", "About Colour Toy", rect((0.5, 1), (560, 60), (0, -24)), size=36, bold=True),
+                text(s, "Text", "Tap a part of a model to change it, pick a colour from the palette to paint "
+                     "its body, and drag the body to turn it round and lift it up.\n\nMade by Little Paint Studio.",
+                     rect((0.5, 0.5), (540, 170), (0, -6)), size=22),
+                button(s, "CloseButton", rect((0.5, 0), (200, 60), (0, 24)), [call(opener, "Open_Panel", "OpenPanel")],
+                       colour=rgb("#9B5DE5") + [1], label="Close", click=click, label_size=26),
+            ], transform=rect((0.5, 0.5), (620, 380)))
+        # The dimmed screen behind the box also keeps taps away from the menu while it shows.
+        about_panel = s.obj("AboutPanel", [comp("Engine.UI.Image", {"color": [0.05, 0.07, 0.12, 0.45]})],
+                            children=[about_box], transform=rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
+                            active=False, id=about)
+        s.roots.append(canvas(s, [
+            text(s, "Title", "Colour Toy", rect((0.5, 1), (900, 110), (0, -70)), size=84, bold=True),
+            text(s, "Subtitle", "Pick a model to paint", rect((0.5, 1), (900, 50), (0, -185)), size=30,
+                 colour=rgb("#5B6B8C") + [1]),
+            *model_buttons, *corner, about_panel]))
+        s.roots += basics + [
+            sound_manager,
+            s.obj("Navigation", [comp("LoadSceneButton")], id=loader),
+            s.obj("About", [comp("Open_Panel", {"Panel": {"ref": about}})], id=opener),
+            s.obj("Quit", [comp("QuitApplication")], id=quitter),
+            s.obj("MoreGames", [comp("LaunchURL", {"URL": "https://example.org/little-paint-studio/games"})], id=link),
+            s.obj("MenuBanner", [comp("HideAdmobBanner")]),
+        ]
+    write_json("Menu.scene.json", s.document())
+
+    # A colouring scene per model.
+    for name, spec in MODELS.items():
+        s = Scene()
+        body_id = s.id()
+        body, body_renderer, finishes = model(s, name, spec)
+        body["id"] = body_id
+        s.roots = [game_manager(s), camera(s, spec.get("camera", (1.9, 1.3, -8.5)), (7, 0, 0), background), light(s), body]
+        if not with_ui:
+            s.roots.append(s.obj("FinishButton", [comp("ChangeMultiMaterialsButton",
+                                                       {"materials": finishes, "Rend": {"ref": body_renderer}})]))
+            write_json(f"{name}.scene.json", s.document())
+            continue
+        basics, click = ui_basics(s)
+        adverts = s.id()
+        swatches = [
+            button(s, f"Swatch{n}", rect((0, 1), (48, 48)), [call(body_id, "ColorPickerItems", f"Item{n}")],
+                   sprite="Swatch", colour=rgb(colour) + [1], click=click)
+            for n, (_, colour) in enumerate(PALETTE)]
+        content = s.id()
+        viewport = s.id()
+        palette_panel = s.obj("Palette", [comp("Engine.UI.Image", {"sprite": asset("Sprites/Panel"), "color": [1, 1, 1, 0.9]})],
+            children=[
+                text(s, "Title", "Palette", rect((0.5, 1), (300, 40), (0, -10)), size=26, bold=True),
+                s.obj("Viewport", [comp("Engine.UI.ScrollRect", {"content": {"ref": content}, "viewport": {"ref": viewport},
+                                                                 "horizontal": False, "vertical": True,
+                                                                 "movementType": "Clamped"})],
+                      children=[s.obj("Content", [comp("Engine.UI.GridLayoutGroup", {
+                          "padding": {"left": 0, "right": 0, "top": 0, "bottom": 0}, "cellSize": [48, 48], "spacing": [6, 6],
+                          "constraint": "FixedColumnCount", "constraintCount": 6})],
+                          children=swatches, transform=dict(rect((0.5, 1), (318, 588), (0, 0)), id=content))],
+                      transform=dict(rect((0.5, 1), (318, 590), (0, -56)), id=viewport)),
+            ], transform=rect((1, 1), (350, 660), (-16, -16)))
+        finish = button(s, "FinishButton", rect((0, 1), (72, 72), (124, -40)), [], sprite="Round",
+                        colour=rgb("#9B5DE5") + [1], icon="Finish", click=click,
+                        extra=[comp("ChangeMultiMaterialsButton", {"materials": finishes, "Rend": {"ref": body_renderer}})])
+        finish_id = s.id()
+        finish["id"] = finish_id
+        component_of(finish, "Engine.UI.Button")["fields"]["onClick"] = [call(finish_id, "ChangeMultiMaterialsButton", "buttonPressed")]
+        sound, sound_manager = sound_button(s, click, (-382, -40))
+        s.roots.append(canvas(s, [
+            button(s, "BackButton", rect((0, 1), (72, 72), (40, -40)), [call(adverts, "AdMobInterstitial", "ShowAds", "Menu")],
+                   sprite="Round", colour=rgb("#2D3038") + [1], icon="Back", click=click),
+            finish, sound,
+            text(s, "Title", spec["title"], rect((0, 1), (400, 72), (470, -40), (0.5, 0.5)), size=48, bold=True),
+            hint(s),
+            palette_panel]))
+        s.roots += basics + [
+            sound_manager,
+            s.obj("Adverts", [comp("AdMobInterstitial", {"AppID": AD_APP_ID, "InterstitialAdUnitID": "test-interstitial-unit",
+                                                         "levelToLoad": "Menu"})], id=adverts),
+            s.obj("Banner", [comp("AdMobBanner", {"AppID": AD_APP_ID, "BannerAdUnitID": "test-banner-unit"})]),
+        ]
+        write_json(f"{name}.scene.json", s.document())
+
+
+def write_palette_doc():
+    path = os.path.join(ROOT, "..", "..", "docs", "palette.md")
+    lines = ["# The palette", "",
+             "The 61 colours of the colouring scenes' palette, in grid order (six to a row). Swatch N",
+             "calls `ColorPickerItems.ItemN()`, which paints the model's main part with",
+             "`Palette/<Name>` from the resources folder. Made by `scripts/generate-assets.py`.", "",
+             "| N | name | colour |", "|---|---|---|"]
+    lines += [f"| {i} | {name} | `{colour}` |" for i, (name, colour) in enumerate(PALETTE)]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--no-ui", action="store_true", help="leave the interface widgets out of the scenes")
+    args = parser.parse_args()
+    make_materials()
+    make_sprites()
+    make_sounds()
+    make_scenes(not args.no_ui)
+    write_palette_doc()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

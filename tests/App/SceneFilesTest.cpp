@@ -1,0 +1,111 @@
+#include "App/ChangeMultiMaterialsButton.h"
+#include "App/ClickObjectToChangeColor.h"
+#include "App/ColorPickerItems.h"
+#include "App/MoveObjectYAxis.h"
+#include "App/Plugins/ButtonSoundsEditor/ButtonClickSound.h"
+#include "App/RotateObject.h"
+#include "Brantel/GameStructure/GameManager.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/UI/Button.h"
+
+#include "AppTest.h"
+
+using namespace Engine;
+
+namespace {
+
+// The game's own scene files, as shipped: they load cleanly and hold what the game promises.
+class SceneFilesTest : public AppTest {
+protected:
+    void Load(const std::string& name)
+    {
+        log().Clear();
+        ASSERT_TRUE(runtime().LoadSceneNow(name)) << log().Dump();
+        Step();
+        EXPECT_EQ(log().Count(LogType::Error) + log().Count(LogType::Exception), 0) << name << ":\n" << log().Dump();
+    }
+    static std::vector<GameObject*> All()
+    {
+        std::vector<GameObject*> out;
+        std::function<void(GameObject*)> walk = [&](GameObject* go) {
+            out.push_back(go);
+            for (int32_t i = 0; i < go->transform()->childCount(); ++i)
+                walk(go->transform()->GetChild(i)->gameObject());
+        };
+        for (GameObject* root : Runtime::Current()->activeScene().GetRootGameObjects())
+            walk(root);
+        return out;
+    }
+};
+
+TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndClicksOnEveryButton)
+{
+    for (const char* name : {"Splash", "Menu", "Car", "Robot", "Rocket"}) {
+        Load(name);
+        EXPECT_TRUE(Brantel::GameStructure::GameManager::IsActive()) << name;
+        for (GameObject* go : All())
+            if (go->GetComponent<Button>()) {
+                auto* sound = go->GetComponent<Assets::Plugins::ButtonSoundsEditor::ButtonClickSound>();
+                ASSERT_NE(sound, nullptr) << name << ": " << go->GetPath() << " has no click sound";
+                EXPECT_TRUE(sound->AudioSource && sound->ClickSound) << name << ": " << go->GetPath();
+            }
+    }
+}
+
+TEST_F(SceneFilesTest, EachModelHasTappablePartsAPaletteAndTheDragComponents)
+{
+    for (const char* name : {"Car", "Robot", "Rocket"}) {
+        Load(name);
+        GameObject* model = GameObject::Find(name);
+        ASSERT_NE(model, nullptr) << name;
+        EXPECT_NE(model->GetComponent<RotateObject>(), nullptr) << name;
+        EXPECT_NE(model->GetComponent<MoveObjectYAxis>(), nullptr) << name;
+        EXPECT_NE(model->GetComponent<Collider>(), nullptr) << name;
+
+        int tappable = 0;
+        for (int32_t i = 0; i < model->transform()->childCount(); ++i) {
+            GameObject* part = model->transform()->GetChild(i)->gameObject();
+            auto* click = part->GetComponent<ClickObjectToChangeColor>();
+            ASSERT_NE(click, nullptr) << part->GetPath();
+            EXPECT_NE(part->GetComponent<Collider>(), nullptr) << part->GetPath();
+            EXPECT_GE(click->materials.size(), 3u) << part->GetPath();
+            EXPECT_LE(click->materials.size(), 5u) << part->GetPath();
+            for (const auto& material : click->materials)
+                EXPECT_TRUE(material) << part->GetPath() << ": a material did not load";
+            ++tappable;
+        }
+        EXPECT_GE(tappable, 6) << name;
+
+        auto* picker = model->GetComponent<ColorPickerItems>();
+        ASSERT_NE(picker, nullptr) << name;
+        ASSERT_EQ(picker->BodyColorMat.size(), 61u) << name;
+        for (const auto& material : picker->BodyColorMat)
+            EXPECT_TRUE(material) << name << ": a palette material did not load";
+
+        // Swatch N calls ItemN on the model and shows palette colour N.
+        for (int n = 0; n < 61; ++n) {
+            GameObject* swatch = GameObject::Find("Canvas/Palette/Viewport/Content/Swatch" + std::to_string(n));
+            ASSERT_NE(swatch, nullptr) << name << " swatch " << n;
+            const auto& calls = swatch->GetComponent<Button>()->onClick.calls();
+            ASSERT_EQ(calls.size(), 1u) << name << " swatch " << n;
+            EXPECT_EQ(calls[0].target.get(), model) << name << " swatch " << n;
+            EXPECT_EQ(calls[0].method, "Item" + std::to_string(n)) << name << " swatch " << n;
+        }
+
+        int finishButtons = 0;
+        for (GameObject* go : All())
+            if (auto* finish = go->GetComponent<ChangeMultiMaterialsButton>()) {
+                ++finishButtons;
+                EXPECT_EQ(finish->Rend.get(), model->GetComponent<Renderer>()) << name;
+                EXPECT_GE(finish->materials.size(), 3u) << name;
+            }
+        EXPECT_EQ(finishButtons, 1) << name;
+
+        const auto& back = GameObject::Find("Canvas/BackButton")->GetComponent<Button>()->onClick.calls();
+        ASSERT_EQ(back.size(), 1u) << name;
+        EXPECT_EQ(back[0].method, "ShowAds");
+        EXPECT_EQ(std::get<std::string>(back[0].argument), "Menu");
+    }
+}
+
+} // namespace
