@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Services/Ads/BannerView.h"
+#include "Engine/Services/Ads/MobileAds.h"
 
 #include <memory>
 #include <string>
@@ -14,12 +15,8 @@ class TypeRegistry;
 
 class HideAdmobBanner : public Engine::MonoBehaviour {
 public:
-    /// The ad unit id the local ads service answers with test banners; replace with the
-    /// publisher's own.
-    static constexpr const char* kTestBannerAdUnitId = "test-banner-unit";
-
-    /// Banner ad unit id.
-    std::string BannerAdUnitID = kTestBannerAdUnitId;
+    /// Banner ad unit id: the ads service's sample id until the publisher sets their own.
+    std::string BannerAdUnitID = Engine::Ads::MobileAds::kSampleBannerAdUnitId;
 
     void Start() override;
     /// Creates a full-width banner at the bottom and loads it; the component keeps it.

@@ -93,7 +93,7 @@ TEST_F(AdvertsTest, TheMenuBannerIsRequestedOnlyInTheMenuAndHidesForGood)
     auto* elsewhere = GameObject::Create("Banner")->AddComponent<HideAdmobBanner>();
     Step();
     EXPECT_EQ(elsewhere->bannerView(), nullptr);
-    EXPECT_EQ(elsewhere->BannerAdUnitID, HideAdmobBanner::kTestBannerAdUnitId);
+    EXPECT_EQ(elsewhere->BannerAdUnitID, std::string(Engine::Ads::MobileAds::kSampleBannerAdUnitId));
 
     runtime().ResetActiveScene("Menu");
     auto* menu = GameObject::Create("Banner")->AddComponent<HideAdmobBanner>();

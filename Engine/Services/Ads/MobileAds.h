@@ -12,6 +12,10 @@ namespace Engine::Ads {
 
 class MobileAds {
 public:
+    /// The sample banner ad unit id this service publishes for development builds; games
+    /// replace it with their own.
+    static constexpr const char* kSampleBannerAdUnitId = "test-banner-unit";
+
     /// Starts the service; `done` (optional) runs at once. A second call keeps the first id.
     static void Initialize(const std::string& appId, const std::function<void()>& done = {});
     static bool initialized();
