@@ -25,6 +25,13 @@ public:
     /// fallbackToDefault, else none.
     Engine::Ref<Engine::Object> GetObject(const std::optional<std::string>& language, bool fallbackToDefault) const;
 
+    /// The fields as designer files name them, for each concrete kind R.
+    template <class R>
+    static void DescribeFields(Engine::RecordFields<R>& fields)
+    {
+        fields.Field("Default", &LocalisableObject::Default).Field("LocalisedObjects", &LocalisableObject::LocalisedObjects);
+    }
+
 protected:
     LocalisableObject() = default;
     LocalisableObject(const LocalisableObject&) = default;

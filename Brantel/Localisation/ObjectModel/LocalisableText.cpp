@@ -2,6 +2,7 @@
 
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Text/CompositeFormat.h"
+#include "Engine/Reflection/FieldInfo.h"
 
 namespace Brantel::Localisation::ObjectModel {
 
@@ -36,6 +37,11 @@ std::optional<std::string> LocalisableText::FormatValue(const std::vector<Text::
         return text ? text : Data;
     }
     return Text::CompositeFormat::Format(*Data, parameters);
+}
+
+void LocalisableText::DescribeFields(Engine::RecordFields<LocalisableText>& fields)
+{
+    fields.Field("IsLocalised", &LocalisableText::IsLocalised).Field("Data", &LocalisableText::Data);
 }
 
 bool LocalisableText::IsLocalisedWithNoKey() const { return IsLocalised && (!Data || Data->empty()); }

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+template <class R>
+class RecordFields;
+} // namespace Engine
+
 namespace Brantel::Localisation::ObjectModel {
 
 class LocalisableText {
@@ -25,6 +30,9 @@ public:
     std::optional<std::string> FormatValue(const std::vector<Text::FormatArgument>& parameters) const;
     /// Localised but with no key to look up.
     bool IsLocalisedWithNoKey() const;
+
+    /// The fields as designer files name them.
+    static void DescribeFields(Engine::RecordFields<LocalisableText>& fields);
 };
 
 } // namespace Brantel::Localisation::ObjectModel

@@ -2,6 +2,7 @@
 // One per-language alternative of a localisable picture or object template.
 
 #include "Engine/Core/Object.h"
+#include "Engine/Reflection/FieldInfo.h"
 
 #include <string>
 
@@ -12,6 +13,12 @@ struct LocalisedObject {
     std::string Language;
     /// The alternative.
     Engine::Ref<Engine::Object> Object;
+
+    /// The fields as designer files name them.
+    static void DescribeFields(Engine::RecordFields<LocalisedObject>& fields)
+    {
+        fields.Field("Language", &LocalisedObject::Language).Field("Object", &LocalisedObject::Object);
+    }
 };
 
 } // namespace Brantel::Localisation::ObjectModel

@@ -1,0 +1,10 @@
+#pragma once
+// What a game item's localisable picture is for; the numbers are stored in data files.
+
+#include <cstdint>
+
+namespace Brantel::GameStructure::GameItems::ObjectModel {
+
+enum class LocalisableSpriteType : int32_t { Custom = 0, SelectionMenu = 1, InGame = 2, UnlockWindow = 3 };
+
+} // namespace Brantel::GameStructure::GameItems::ObjectModel

@@ -1,0 +1,16 @@
+#include "Brantel/GameStructure/Levels/Messages/LevelResumedMessage.h"
+
+#include "Brantel/GameStructure/Levels/ObjectModel/Level.h"
+
+#include <fmt/format.h>
+
+namespace Brantel::GameStructure::Levels::Messages {
+
+LevelResumedMessage::LevelResumedMessage(Brantel::GameStructure::Levels::ObjectModel::Level* level) : m_level(level) {}
+
+std::string LevelResumedMessage::ToString() const
+{
+    return fmt::format("Level {0}", Brantel::GameStructure::GameItems::ObjectModel::GameItem::TextOf(Level()));
+}
+
+} // namespace Brantel::GameStructure::Levels::Messages

@@ -1,0 +1,16 @@
+#include "Brantel/GameStructure/Levels/Messages/LevelStartedMessage.h"
+
+#include "Brantel/GameStructure/Levels/ObjectModel/Level.h"
+
+#include <fmt/format.h>
+
+namespace Brantel::GameStructure::Levels::Messages {
+
+LevelStartedMessage::LevelStartedMessage(Brantel::GameStructure::Levels::ObjectModel::Level* level) : m_level(level) {}
+
+std::string LevelStartedMessage::ToString() const
+{
+    return fmt::format("Level {0}", Brantel::GameStructure::GameItems::ObjectModel::GameItem::TextOf(Level()));
+}
+
+} // namespace Brantel::GameStructure::Levels::Messages
