@@ -266,7 +266,7 @@ TEST_F(GameItemTest, SavingWritesUnlockFlagsLocalHighScoreVariablesThenCountersI
 
     EXPECT_EQ(calls, (Strings{"SetInt P0.L3.IsU 1", "DeleteKey P0.L3.IsUAS", "SetInt L3.HSLP 40",
                               "SetInt P0.L3.Keys 2", "SetInt P0.L3.CIH.Coins 0", "SetInt P0.L3.HS 0",
-                              "SetFloat P0.L3.ProgressBest 0"}));
+                              "SetFloat P0.L3.ProgressBest 0", "DeleteKey P0.L3.SW", "DeleteKey P0.L3.TimeBest"}));
 }
 
 // Names ------------------------------------------------------------------------------------
