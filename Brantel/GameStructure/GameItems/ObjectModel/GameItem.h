@@ -184,7 +184,8 @@ public:
     virtual void UpdatePlayerPrefs();
 
     /// Setting keys resolve through the player: the store key is the player-scoped prefix +
-    /// key. A value equal to its default deletes the key instead of storing it.
+    /// key (the item prefix + key for an item without a player). A value equal to its default
+    /// deletes the key instead of storing it.
     void SetSetting(const std::string& key, int32_t value, int32_t defaultValue);
     template <std::same_as<bool> B>
     void SetSetting(const std::string& key, B value, B defaultValue)
