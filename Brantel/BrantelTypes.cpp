@@ -2,6 +2,7 @@
 
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 #include "Brantel/GameStructure/GameManager.h"
+#include "Brantel/GameStructure/GenericGameItems/Components/GenericGameItemManager.h"
 #include "Brantel/GameStructure/GenericGameItems/ObjectModel/GenericGameItem.h"
 #include "Brantel/Localisation/LocalisationTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -19,6 +20,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     GameStructure::Characters::ObjectModel::Character::RegisterType(registry);
     GameStructure::GenericGameItems::ObjectModel::GenericGameItem::RegisterType(registry);
     GameStructure::GameManager::RegisterType(registry);
+    GameStructure::GenericGameItems::Components::GenericGameItemManager::RegisterType(registry);
     Localisation::LocalisationTypes::RegisterTypes(registry);
 }
 
