@@ -211,3 +211,5 @@ void BM_PlayerCoinsChangeTo100ListenersWholeFrame(benchmark::State& state)
 BENCHMARK(BM_PlayerCoinsChangeTo100ListenersWholeFrame);
 
 } // namespace
+
+BENCHMARK_MAIN();
