@@ -60,6 +60,8 @@ public:
         Engine::Resources::Install();
         Engine::Resources::SetRoots({});
         Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
+        // The store is opened and read before the game manager starts, as at an application start.
+        benchmark::DoNotOptimize(PreferencesFactory::HasKey("TimesGamePlayed"));
     }
     std::unique_ptr<Engine::Runtime> runtime;
 
