@@ -1,13 +1,19 @@
 #include "Brantel/BrantelTypes.h"
 
+#include "Brantel/GameStructure/Characters/Components/CharacterGameItemContext.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
+#include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
 #include "Brantel/GameStructure/GameManager.h"
+#include "Brantel/GameStructure/GenericGameItems/Components/GenericGameItemManager.h"
 #include "Brantel/GameStructure/GenericGameItems/ObjectModel/GenericGameItem.h"
+#include "Brantel/GameStructure/Levels/Components/LevelGameItemContext.h"
 #include "Brantel/GameStructure/Levels/ObjectModel/Level.h"
+#include "Brantel/GameStructure/Players/Components/PlayerGameItemContext.h"
 #include "Brantel/GameStructure/Players/ObjectModel/Player.h"
+#include "Brantel/GameStructure/Worlds/Components/WorldGameItemContext.h"
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 #include "Brantel/Localisation/LocalisationTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -17,10 +23,9 @@ namespace Brantel {
 void RegisterBrantelTypes(Engine::TypeRegistry& registry)
 {
     using namespace GameStructure;
-    GameManager::RegisterType(registry);
     Localisation::LocalisationTypes::RegisterTypes(registry);
     Game::ObjectModel::GameConfiguration::RegisterType(registry);
-    // Bases before the kinds derived from them.
+    // Bases before the kinds derived from them, and the kinds before the components that name them.
     GameItems::ObjectModel::GameItemExtension::RegisterType(registry);
     GameItems::ObjectModel::GameItem::RegisterType(registry);
     Players::ObjectModel::Player::RegisterType(registry);
@@ -28,6 +33,15 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Worlds::ObjectModel::World::RegisterType(registry);
     Characters::ObjectModel::Character::RegisterType(registry);
     GenericGameItems::ObjectModel::GenericGameItem::RegisterType(registry);
+    GameManager::RegisterType(registry);
+    GenericGameItems::Components::GenericGameItemManager::RegisterType(registry);
+    GameItems::Components::GameItemContextBase::RegisterType(registry);
+    Levels::Components::LevelGameItemContext::RegisterType(registry);
+    Players::Components::PlayerGameItemContext::RegisterType(registry);
+    Worlds::Components::WorldGameItemContext::RegisterType(registry);
+    Characters::Components::CharacterGameItemContext::RegisterType(registry);
+    GameItems::Components::GameItemContextBaseSelectableTypeRunnable::RegisterType(registry);
+    GameItems::Components::GameItemContextBaseSelectableTypeRunnableCounter::RegisterType(registry);
 }
 
 } // namespace Brantel

@@ -14,6 +14,12 @@
 
 namespace Brantel::GameStructure {
 
+using Characters::ObjectModel::CharacterGameItemManager;
+using Levels::ObjectModel::LevelGameItemManager;
+using Players::ObjectModel::PlayerGameItemManager;
+using Worlds::ObjectModel::World;
+using Worlds::ObjectModel::WorldGameItemManager;
+
 using Brantel::Debugging::MyDebug;
 using Brantel::Preferences::PreferencesFactory;
 using Engine::Mathf::Approximately;
@@ -25,6 +31,13 @@ void GameManager::RegisterType(Engine::TypeRegistry& registry)
                                                                       {"Warning", Level::Warning},
                                                                       {"Error", Level::Error},
                                                                       {"None", Level::None}});
+    using Mode = GameItemSetupMode;
+    registry.Enum<Mode>("Brantel.GameStructure.GameManager.GameItemSetupMode",
+                        {{"None", Mode::None},
+                         {"Automatic", Mode::Automatic},
+                         {"FromResources", Mode::FromResources},
+                         {"Specified", Mode::Specified},
+                         {"MasterWithOverrides", Mode::MasterWithOverrides}});
     registry.Class<GameManager, Engine::MonoBehaviour>("Brantel.GameStructure.GameManager")
         .Field("GameName", &GameManager::GameName)
         .Field("PlayMarketUrl", &GameManager::PlayMarketUrl)
@@ -37,6 +50,26 @@ void GameManager::RegisterType(Engine::TypeRegistry& registry)
         .Field("ReferencePhysicalScreenHeightInInches", &GameManager::ReferencePhysicalScreenHeightInInches)
         .Field("DisplayChangeCheckDelay", &GameManager::DisplayChangeCheckDelay)
         .Field("Variables", &GameManager::Variables)
+        .Field("PlayerSetupMode", &GameManager::PlayerSetupMode)
+        .Field("PlayerCount", &GameManager::PlayerCount)
+        .Field("WorldSetupMode", &GameManager::WorldSetupMode)
+        .Field("AutoCreateWorlds", &GameManager::AutoCreateWorlds)
+        .Field("NumberOfAutoCreatedWorlds", &GameManager::NumberOfAutoCreatedWorlds)
+        .Field("WorldUnlockMode", &GameManager::WorldUnlockMode)
+        .Field("CoinsToUnlockWorlds", &GameManager::CoinsToUnlockWorlds)
+        .Field("WorldLevelNumbers", &GameManager::WorldLevelNumbers)
+        .Field("LevelSetupMode", &GameManager::LevelSetupMode)
+        .Field("AutoCreateLevels", &GameManager::AutoCreateLevels)
+        .Field("NumberOfAutoCreatedLevels", &GameManager::NumberOfAutoCreatedLevels)
+        .Field("LevelUnlockMode", &GameManager::LevelUnlockMode)
+        .Field("CoinsToUnlockLevels", &GameManager::CoinsToUnlockLevels)
+        .Field("LevelMaster", &GameManager::LevelMaster)
+        .Field("NumberedLevelReferences", &GameManager::NumberedLevelReferences)
+        .Field("CharacterSetupMode", &GameManager::CharacterSetupMode)
+        .Field("AutoCreateCharacters", &GameManager::AutoCreateCharacters)
+        .Field("NumberOfAutoCreatedCharacters", &GameManager::NumberOfAutoCreatedCharacters)
+        .Field("CharacterUnlockMode", &GameManager::CharacterUnlockMode)
+        .Field("CoinsToUnlockCharacters", &GameManager::CoinsToUnlockCharacters)
         .Method("SetDisplayProperties", &GameManager::SetDisplayProperties);
 }
 
@@ -286,11 +319,183 @@ void GameManager::LoadGameWideVariables()
     Variables.Load(VariablesPrefix, SecurePreferences);
 }
 
-void GameManager::SetupPlayers() {}
-void GameManager::CreateGameItemManagers() {}
-void GameManager::ApplyDeprecatedAutoCreateSwitches() {}
-void GameManager::SetupWorldsAndLevels() {}
-void GameManager::SetupCharacters() {}
+void GameManager::SetupPlayers()
+{
+    m_players = std::make_unique<PlayerGameItemManager>();
+    switch (PlayerSetupMode) {
+    case GameItemSetupMode::Automatic:
+        m_players->LoadAutomatic(0, PlayerCount - 1, -1, false, false);
+        break;
+    case GameItemSetupMode::FromResources:
+        m_players->Load(0, PlayerCount - 1, -1, false);
+        break;
+    case GameItemSetupMode::Specified:
+        MyDebug::LogError("Player 'Specified' setup mode is not currently implemented. Use one of the other modes for now.");
+        break;
+    case GameItemSetupMode::None:
+    case GameItemSetupMode::MasterWithOverrides:
+        break;
+    }
+}
+
+void GameManager::CreateGameItemManagers()
+{
+    m_worlds = std::make_unique<WorldGameItemManager>();
+    m_gameWideLevels = std::make_unique<LevelGameItemManager>();
+    m_levels = m_gameWideLevels.get();
+    m_characters = std::make_unique<CharacterGameItemManager>();
+}
+
+void GameManager::ApplyDeprecatedAutoCreateSwitches()
+{
+    if (AutoCreateWorlds) {
+        MyDebug::LogWarning("GameManager World creation is improved and the AutoCreateWorlds property is replaced. In "
+                            "the GameManager component change the World Setup to 'Automatic' or 'From Resources' (if "
+                            "using GameItem configuration files) to carry forward the existing behaviour (simulating "
+                            "this change for now).");
+        WorldSetupMode = GameItemSetupMode::FromResources;
+    }
+    if (AutoCreateLevels) {
+        MyDebug::LogWarning("GameManager Level creation is improved and the AutoCreateLevel property is replaced. In "
+                            "the GameManager component change the Level Setup to 'Automatic' or 'From Resources' (if "
+                            "using GameItem configuration files) to carry forward the existing behaviour (simulating "
+                            "this change for now).");
+        LevelSetupMode = GameItemSetupMode::FromResources;
+    }
+    if (AutoCreateCharacters) {
+        MyDebug::LogWarning("GameManager Character creation is improved and the AutoCreateCharacters property is "
+                            "replaced. In the GameManager component change the Character Setup to 'Automatic' or "
+                            "'From Resources' (if using GameItem configuration files) to carry forward the existing "
+                            "behaviour (simulating this change for now).");
+        CharacterSetupMode = GameItemSetupMode::FromResources;
+    }
+}
+
+namespace {
+constexpr const char* LevelSpecifiedNotImplemented =
+    "Level 'Specified' setup mode is not currently implemented. Use one of the other modes for now.";
+}
+
+void GameManager::SetupWorldsAndLevels()
+{
+    using Unlock = UnlockModeType;
+    switch (WorldSetupMode) {
+    case GameItemSetupMode::None:
+        switch (LevelSetupMode) {
+        case GameItemSetupMode::Automatic:
+            m_levels->LoadAutomatic(1, NumberOfAutoCreatedLevels, CoinsToUnlockLevels,
+                                    LevelUnlockMode == Unlock::Completion, LevelUnlockMode == Unlock::Coins);
+            break;
+        case GameItemSetupMode::FromResources:
+            m_levels->Load(1, NumberOfAutoCreatedLevels, -1, false);
+            break;
+        case GameItemSetupMode::Specified:
+            MyDebug::LogError(LevelSpecifiedNotImplemented);
+            break;
+        case GameItemSetupMode::MasterWithOverrides:
+            m_levels->LoadMasterWithOverrides(1, NumberOfAutoCreatedLevels, LevelMaster.get(), NumberedLevelReferences);
+            break;
+        case GameItemSetupMode::None:
+            break;
+        }
+        return;
+    case GameItemSetupMode::Automatic:
+        m_worlds->LoadAutomatic(1, NumberOfAutoCreatedWorlds, CoinsToUnlockWorlds,
+                                WorldUnlockMode == Unlock::Completion, WorldUnlockMode == Unlock::Coins);
+        break;
+    case GameItemSetupMode::FromResources:
+        m_worlds->Load(1, NumberOfAutoCreatedWorlds, -1, false);
+        break;
+    case GameItemSetupMode::Specified:
+        MyDebug::LogError("World Specified setup mode is not currently implemented. Use one of the other modes for now.");
+        break;
+    case GameItemSetupMode::MasterWithOverrides:
+        break;
+    }
+    SetupLevelsOfWorlds();
+}
+
+void GameManager::SetupLevelsOfWorlds()
+{
+    using Unlock = UnlockModeType;
+    if (LevelSetupMode == GameItemSetupMode::Specified) {
+        MyDebug::LogError(LevelSpecifiedNotImplemented);
+        return;
+    }
+    if (LevelSetupMode != GameItemSetupMode::Automatic && LevelSetupMode != GameItemSetupMode::FromResources)
+        return;
+    const std::vector<World*> worlds = m_worlds->Items();
+    for (int32_t i = 0; i < NumberOfAutoCreatedWorlds; ++i) {
+        // A world that was not loaded, or has no level range, cannot hold levels: skip it.
+        World* world = static_cast<size_t>(i) < worlds.size() ? worlds[static_cast<size_t>(i)] : nullptr;
+        if (!world) {
+            MyDebug::LogWarningF("World {0} does not exist, so its levels are not set up.", i + 1);
+            continue;
+        }
+        if (static_cast<size_t>(i) >= WorldLevelNumbers.size()) {
+            MyDebug::LogWarningF("WorldLevelNumbers has no entry for world {0}, so its levels are not set up.", i + 1);
+            continue;
+        }
+        const GameObjects::MinMax range = WorldLevelNumbers[static_cast<size_t>(i)];
+        auto levels = std::make_unique<LevelGameItemManager>(world);
+        if (LevelSetupMode == GameItemSetupMode::Automatic)
+            levels->LoadAutomatic(range.Min, range.Max, CoinsToUnlockLevels, LevelUnlockMode == Unlock::Completion,
+                                  LevelUnlockMode == Unlock::Coins);
+        else
+            levels->Load(range.Min, range.Max, -1, false);
+        world->SetLevels(std::move(levels));
+    }
+    if (World* selected = m_worlds->Selected(); selected && selected->Levels())
+        m_levels = selected->Levels();
+}
+
+void GameManager::SetupCharacters()
+{
+    using Unlock = UnlockModeType;
+    switch (CharacterSetupMode) {
+    case GameItemSetupMode::Automatic:
+        m_characters->LoadAutomatic(1, NumberOfAutoCreatedCharacters, CoinsToUnlockCharacters,
+                                    CharacterUnlockMode == Unlock::Completion, CharacterUnlockMode == Unlock::Coins);
+        break;
+    case GameItemSetupMode::FromResources:
+        m_characters->Load(1, NumberOfAutoCreatedCharacters, -1, false);
+        break;
+    case GameItemSetupMode::Specified:
+        MyDebug::LogError(
+            "Character 'Specified' setup mode is not currently implemented. Use one of the other modes for now.");
+        break;
+    case GameItemSetupMode::None:
+    case GameItemSetupMode::MasterWithOverrides:
+        break;
+    }
+}
+
+int32_t GameManager::DefaultLives() const
+{
+    const Players::ObjectModel::Player* player = GetPlayer();
+    const GameItems::ObjectModel::Counter* lives = player ? player->GetCounter("Lives") : nullptr;
+    return lives ? lives->Configuration().IntDefault : 0;
+}
+
+GameItems::ObjectModel::IBaseGameItemManager*
+GameManager::GetIBaseGameItemManager(Game::ObjectModel::GameConfiguration::GameItemType gameItemType)
+{
+    GameManager* gameManager = Instance();
+    if (!gameManager)
+        return nullptr;
+    using Type = Game::ObjectModel::GameConfiguration::GameItemType;
+    switch (gameItemType) {
+    case Type::Character:
+        return gameManager->m_characters.get();
+    case Type::Level:
+        return gameManager->m_levels;
+    case Type::Player:
+        return gameManager->m_players.get();
+    case Type::World:
+        return gameManager->m_worlds.get();
+    }
+    return nullptr;
+}
 void GameManager::SaveGameWideVariables()
 {
     Variables.UpdatePlayerPrefs(VariablesPrefix, SecurePreferences);

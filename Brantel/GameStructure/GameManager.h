@@ -5,6 +5,13 @@
 
 #include "Brantel/Debugging/MyDebug.h"
 #include "Brantel/GameObjects/Components/SingletonPersistant.h"
+#include "Brantel/GameObjects/MinMax.h"
+#include "Brantel/GameStructure/Characters/ObjectModel/CharacterGameItemManager.h"
+#include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
+#include "Brantel/GameStructure/Levels/ObjectModel/LevelGameItemManager.h"
+#include "Brantel/GameStructure/Levels/ObjectModel/NumberedLevelReference.h"
+#include "Brantel/GameStructure/Players/ObjectModel/PlayerGameItemManager.h"
+#include "Brantel/GameStructure/Worlds/ObjectModel/WorldGameItemManager.h"
 #include "Brantel/GameStructure/Variables/ObjectModel/Variables.h"
 #include "Brantel/Messaging/Messenger.h"
 #include "Engine/Assets/Resources.h"
@@ -56,6 +63,79 @@ public:
     ::Brantel::GameStructure::Variables::ObjectModel::Variables Variables;
     /// Key prefix of the game-wide variables in the preferences store.
     static constexpr const char* VariablesPrefix = "GV.";
+
+    /// How the items of one kind come into being at set-up.
+    enum class GameItemSetupMode : int32_t { None = 0, Automatic = 1, FromResources = 2, Specified = 3, MasterWithOverrides = 4 };
+    using UnlockModeType = ::Brantel::GameStructure::GameItems::ObjectModel::GameItem::UnlockModeType;
+
+    // Game item set-up settings ----------------------------------------------------------
+    GameItemSetupMode PlayerSetupMode = GameItemSetupMode::Automatic;
+    int32_t PlayerCount = 1;
+    GameItemSetupMode WorldSetupMode = GameItemSetupMode::None;
+    /// Deprecated: set WorldSetupMode instead; treated as FromResources (with a warning).
+    bool AutoCreateWorlds = false;
+    int32_t NumberOfAutoCreatedWorlds = 0;
+    UnlockModeType WorldUnlockMode = UnlockModeType::Custom;
+    int32_t CoinsToUnlockWorlds = 10;
+    /// First and last level number of each world, indexed by world number - 1.
+    std::vector<GameObjects::MinMax> WorldLevelNumbers;
+    GameItemSetupMode LevelSetupMode = GameItemSetupMode::None;
+    /// Deprecated: set LevelSetupMode instead; treated as FromResources (with a warning).
+    bool AutoCreateLevels = false;
+    /// Number of levels when there are no worlds.
+    int32_t NumberOfAutoCreatedLevels = 10;
+    UnlockModeType LevelUnlockMode = UnlockModeType::Custom;
+    int32_t CoinsToUnlockLevels = 10;
+    /// Template level of MasterWithOverrides.
+    Engine::Ref<::Brantel::GameStructure::Levels::ObjectModel::Level> LevelMaster;
+    /// Per-number overrides of MasterWithOverrides.
+    std::vector<::Brantel::GameStructure::Levels::ObjectModel::NumberedLevelReference> NumberedLevelReferences;
+    GameItemSetupMode CharacterSetupMode = GameItemSetupMode::None;
+    /// Deprecated: set CharacterSetupMode instead; treated as FromResources (with a warning).
+    bool AutoCreateCharacters = false;
+    int32_t NumberOfAutoCreatedCharacters = 10;
+    UnlockModeType CharacterUnlockMode = UnlockModeType::Custom;
+    int32_t CoinsToUnlockCharacters = 10;
+
+    // Game items -------------------------------------------------------------------------
+    /// Players, numbered from 0; none before set-up.
+    ::Brantel::GameStructure::Players::ObjectModel::PlayerGameItemManager* Players() const { return m_players.get(); }
+    /// Worlds, numbered from 1.
+    ::Brantel::GameStructure::Worlds::ObjectModel::WorldGameItemManager* Worlds() const { return m_worlds.get(); }
+    /// The levels in play: the selected world's when worlds are used, else the game-wide ones.
+    ::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager* Levels() const { return m_levels; }
+    /// Switches the levels in play (to another world's set); none restores the game-wide set.
+    void SetLevels(::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager* levels)
+    {
+        m_levels = levels ? levels : m_gameWideLevels.get();
+    }
+    /// Characters, numbered from 1.
+    ::Brantel::GameStructure::Characters::ObjectModel::CharacterGameItemManager* Characters() const { return m_characters.get(); }
+    /// The selected player, or none.
+    ::Brantel::GameStructure::Players::ObjectModel::Player* Player() const { return m_players ? m_players->Selected() : nullptr; }
+    /// Selects `player`.
+    void SetPlayer(::Brantel::GameStructure::Players::ObjectModel::Player* player)
+    {
+        if (m_players)
+            m_players->SetSelected(player);
+    }
+    ::Brantel::GameStructure::Players::ObjectModel::Player* GetPlayer() const { return Player(); }
+    /// The player with that number, or none.
+    ::Brantel::GameStructure::Players::ObjectModel::Player* GetPlayer(int32_t playerNumber) const
+    {
+        return m_players ? m_players->GetItem(playerNumber) : nullptr;
+    }
+    /// Selects the player with that number (a number no player has is reported and ignored).
+    void SetPlayerByNumber(int32_t playerNumber)
+    {
+        if (m_players)
+            m_players->SetSelected(playerNumber);
+    }
+    /// The configured default of the selected player's "Lives" counter; 0 without one.
+    int32_t DefaultLives() const;
+    /// The manager of a kind; none for a value that names no kind. Answers from the registered instance.
+    static ::Brantel::GameStructure::GameItems::ObjectModel::IBaseGameItemManager*
+    GetIBaseGameItemManager(::Brantel::GameStructure::Game::ObjectModel::GameConfiguration::GameItemType gameItemType);
 
     /// Called with the new resolution (pixels) when the watcher sees it change.
     Engine::Event<Engine::Vector2> OnResolutionChange;
@@ -205,7 +285,15 @@ private:
     /// Watches resolution and orientation every DisplayChangeCheckDelay seconds.
     Engine::Coroutine CheckForDisplayChanges();
 
+    /// Per-world levels for a world mode other than None.
+    void SetupLevelsOfWorlds();
+
     Brantel::Messaging::Messenger m_messenger;
+    std::unique_ptr<::Brantel::GameStructure::Players::ObjectModel::PlayerGameItemManager> m_players;
+    std::unique_ptr<::Brantel::GameStructure::Worlds::ObjectModel::WorldGameItemManager> m_worlds;
+    std::unique_ptr<::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager> m_gameWideLevels;
+    ::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager* m_levels = nullptr;
+    std::unique_ptr<::Brantel::GameStructure::Characters::ObjectModel::CharacterGameItemManager> m_characters;
     bool m_isInitialised = false;
     bool m_isUserInteractionEnabled = false;
     bool m_isSplashScreenShown = false;

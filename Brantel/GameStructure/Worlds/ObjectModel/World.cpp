@@ -11,6 +11,16 @@ const World::CounterConfigurationList* World::GetCounterConfiguration() const
     return configuration ? &configuration->WorldCounterConfiguration : nullptr;
 }
 
+int32_t World::LevelStarCountTotal() const
+{
+    int32_t total = 0;
+    if (m_levels)
+        for (const Levels::ObjectModel::Level* level : m_levels->Items())
+            if (level)
+                total += level->StarsWonCount();
+    return total;
+}
+
 void World::RegisterType(Engine::TypeRegistry& registry)
 {
     registry.Class<World, GameItems::ObjectModel::GameItem>("Brantel.GameStructure.Worlds.ObjectModel.World");

@@ -266,7 +266,7 @@ TEST_F(GameItemTest, SavingWritesUnlockFlagsLocalHighScoreVariablesThenCountersI
 
     EXPECT_EQ(calls, (Strings{"SetInt P0.L3.IsU 1", "DeleteKey P0.L3.IsUAS", "SetInt L3.HSLP 40",
                               "SetInt P0.L3.Keys 2", "SetInt P0.L3.CIH.Coins 0", "SetInt P0.L3.HS 0",
-                              "SetFloat P0.L3.ProgressBest 0"}));
+                              "SetFloat P0.L3.ProgressBest 0", "DeleteKey P0.L3.SW", "DeleteKey P0.L3.TimeBest"}));
 }
 
 // Names ------------------------------------------------------------------------------------
@@ -413,12 +413,12 @@ TEST_F(GameItemTest, LoadingFromTheStoreSendsNothing)
 
     player->AddCoins(1);
     EXPECT_EQ(messages.Take(*bus),
-              (Strings{"CoinsChangedMessage: GameItem Type Player, GameItem Number 0, New Coins 51, Old Coins 50",
-                       "CounterIntAmountChangedMessage: GameItem Type Player, GameItem Number 0, Counter Coins, New "
+              (Strings{"CounterIntAmountChangedMessage: GameItem Type Player, GameItem Number 0, Counter Coins, New "
                        "Amount 51, Old Amount 50",
                        "CounterIntAmountBestChangedMessage: GameItem Type Player, GameItem Number 0, Counter Coins, "
                        "New Amount 51, Old Amount 0"}))
-        << "once initialised, changes are reported (no best coins were stored, so the loaded best is 0)";
+        << "once initialised, changes are reported (no best coins were stored, so the loaded best is 0); a "
+           "player's own coins message replaces the generic one";
 }
 
 TEST_F(GameItemTest, WithoutAMessengerChangesStillApply)

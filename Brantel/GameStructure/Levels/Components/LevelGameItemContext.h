@@ -1,0 +1,17 @@
+#pragma once
+// Holds a game item context resolved against the game manager's levels; mostly the target of
+// other components' Reference contexts.
+
+#include "Brantel/GameStructure/GameItems/Components/GameItemContextBase.h"
+
+namespace Brantel::GameStructure::Levels::Components {
+
+class LevelGameItemContext : public GameItems::Components::GameItemContextBase {
+public:
+    /// The game manager's levels; none while it is not initialised.
+    GameItems::ObjectModel::IBaseGameItemManager* GetIBaseGameItemManager() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
+
+} // namespace Brantel::GameStructure::Levels::Components
