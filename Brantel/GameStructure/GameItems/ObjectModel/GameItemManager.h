@@ -214,14 +214,13 @@ public:
         OnSelectedChanged(item, oldSelection);
         PersistSelection(item->Number());
     }
-    /// Selects the item with that number; a number no item has is reported and ignored.
+    /// Selects the item with that number. A number no item has is reported and leaves the
+    /// selection empty, as selecting none does (nothing fires, nothing is written).
     void SetSelected(int32_t number)
     {
         TGameItem* item = GetItem(number);
-        if (!item) {
+        if (!item)
             Debugging::MyDebug::LogWarningF("No {0} with number {1} to select.", m_typeName, number);
-            return;
-        }
         SetSelected(item);
     }
 
