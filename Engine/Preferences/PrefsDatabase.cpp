@@ -399,7 +399,7 @@ bool PrefsDatabase::Commit(bool clearFirst, const std::vector<Change>& changes, 
         error = m_unavailable;
         return false;
     }
-    auto run = [this](sqlite3_stmt* stmt) {
+    auto run = [](sqlite3_stmt* stmt) {
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         return rc == SQLITE_DONE ? SQLITE_OK : rc;

@@ -40,8 +40,8 @@ AnalyticsResult Analytics::CustomEvent(const std::string& name, const std::map<s
     const auto now = std::chrono::time_point_cast<std::chrono::seconds>(WallClock::Now());
     line["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", now);
     nlohmann::json fields = nlohmann::json::object();
-    for (const auto& [key, value] : values)
-        std::visit([&](const auto& v) { fields[key] = v; }, value);
+    for (const auto& entry : values)
+        std::visit([&](const auto& v) { fields[entry.first] = v; }, entry.second);
     line["values"] = std::move(fields);
 
     const std::string path = EventFilePath();
