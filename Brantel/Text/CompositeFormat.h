@@ -23,7 +23,7 @@ public:
     /// Never throws.
     static std::string Format(std::string_view format, const std::vector<FormatArgument>& arguments);
 
-    /// One value as `{0:spec}` shows it; none with the reason in `error` when the spec does not apply.
+    /// One value as `{0:format}` shows it; none with the reason in `error` when the format does not apply.
     static std::optional<std::string> FormatValue(const FormatArgument& argument, std::string_view spec,
                                                   std::string& error);
 
