@@ -376,9 +376,9 @@ MODELS = {
 }
 
 
-def model(scene, name, spec):
-    primitive, size, first, finishes = spec["body"]
-    children = [part(scene, n, p, f, pos, sz, size, eu) for n, p, f, pos, sz, eu in spec["parts"]]
+def model(scene, name, layout):
+    primitive, size, first, finishes = layout["body"]
+    children = [part(scene, n, p, f, pos, sz, size, eu) for n, p, f, pos, sz, eu in layout["parts"]]
     body_renderer = scene.id()
     palette = [asset(f"Palette/{n}") for n, _ in PALETTE]
     body = scene.obj(name, [
@@ -388,7 +388,7 @@ def model(scene, name, spec):
         comp("ColorPickerItems", {"BodyColorMat": palette}),
         comp("RotateObject", {"rotSpeed": 2}),
         comp("MoveObjectYAxis", {"dragSpeed": 0.01, "minY": -1.5, "maxY": 1.5}),
-    ], children=children, transform=transform((0, 0, 0), (0, spec["yaw"], 0), size))
+    ], children=children, transform=transform((0, 0, 0), (0, layout["yaw"], 0), size))
     return body, body_renderer, [asset(f"Materials/{f}") for f in finishes]
 
 
@@ -565,12 +565,12 @@ def make_scenes(with_ui):
     write_json("Menu.scene.json", s.document())
 
     # A colouring scene per model.
-    for name, spec in MODELS.items():
+    for name, layout in MODELS.items():
         s = Scene()
         body_id = s.id()
-        body, body_renderer, finishes = model(s, name, spec)
+        body, body_renderer, finishes = model(s, name, layout)
         body["id"] = body_id
-        s.roots = [game_manager(s), camera(s, spec.get("camera", (1.9, 1.3, -8.5)), (7, 0, 0), background), light(s), body]
+        s.roots = [game_manager(s), camera(s, layout.get("camera", (1.9, 1.3, -8.5)), (7, 0, 0), background), light(s), body]
         if not with_ui:
             s.roots.append(s.obj("FinishButton", [comp("ChangeMultiMaterialsButton",
                                                        {"materials": finishes, "Rend": {"ref": body_renderer}})]))
@@ -607,7 +607,7 @@ def make_scenes(with_ui):
             button(s, "BackButton", rect((0, 1), (72, 72), (40, -40)), [call(adverts, "AdMobInterstitial", "ShowAds", "Menu")],
                    sprite="Round", colour=rgb("#2D3038") + [1], icon="Back", click=click),
             finish, sound,
-            text(s, "Title", spec["title"], rect((0, 1), (400, 72), (470, -40), (0.5, 0.5)), size=48, bold=True),
+            text(s, "Title", layout["title"], rect((0, 1), (400, 72), (470, -40), (0.5, 0.5)), size=48, bold=True),
             hint(s),
             palette_panel]))
         s.roots += basics + [
