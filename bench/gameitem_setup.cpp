@@ -13,6 +13,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
+#include "TempFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -27,24 +29,6 @@ using Brantel::Preferences::PreferencesFactory;
 using Mode = GameManager::GameItemSetupMode;
 
 namespace {
-
-class Folder {
-public:
-    Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "colourtoy-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(m_path); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 // A runtime over its own data folder; Restart is a new process as far as the store can tell.
 class Session {
@@ -66,7 +50,7 @@ public:
     std::unique_ptr<Engine::Runtime> runtime;
 
 private:
-    Folder m_folder;
+    TempFolder m_folder;
 };
 
 // 100 worlds of 10 automatic levels each, and 1,000 automatic characters.

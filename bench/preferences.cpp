@@ -6,6 +6,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Preferences/PlayerPrefs.h"
 
+#include "TempFolder.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -25,24 +27,6 @@ namespace {
 
 constexpr int kKeys = 10000;
 
-class Folder {
-public:
-    Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "colourtoy-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(m_path); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 // A runtime over its own data folder; Restart is a new process as far as the store can tell.
 class Session {
 public:
@@ -57,7 +41,7 @@ public:
     const std::string& folder() const { return m_folder.path(); }
 
 private:
-    Folder m_folder;
+    TempFolder m_folder;
     std::unique_ptr<Engine::Runtime> m_runtime;
 };
 
@@ -208,7 +192,7 @@ private:
 
 void BM_BareOneRowSqliteTransaction(benchmark::State& state)
 {
-    Folder folder;
+    TempFolder folder;
     BareDatabase db(folder.path() + "/bare.sqlite3");
     const std::vector<std::string> keys = Keys();
     db.Begin();
@@ -229,7 +213,7 @@ BENCHMARK(BM_BareOneRowSqliteTransaction)->Unit(benchmark::kMicrosecond)->UseRea
 // The same for 10,000 changed rows: how much of a large Save is the database's own work.
 void BM_Bare10000RowSqliteTransaction(benchmark::State& state)
 {
-    Folder folder;
+    TempFolder folder;
     BareDatabase db(folder.path() + "/bare.sqlite3");
     const std::vector<std::string> keys = Keys();
     int32_t round = 0;
@@ -247,7 +231,7 @@ BENCHMARK(BM_Bare10000RowSqliteTransaction)->Unit(benchmark::kMillisecond)->UseR
 template <bool DataOnly>
 void BM_DiskWriteAndFlush(benchmark::State& state)
 {
-    Folder folder;
+    TempFolder folder;
     const std::string path = folder.path() + "/flush.bin";
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) {
