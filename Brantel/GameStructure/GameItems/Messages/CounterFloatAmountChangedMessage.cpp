@@ -1,31 +1,13 @@
 #include "Brantel/GameStructure/GameItems/Messages/CounterFloatAmountChangedMessage.h"
 
-#include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
-
-#include <fmt/format.h>
+#include "Brantel/GameStructure/GameItems/ObjectModel/Counter.h"
 
 namespace Brantel::GameStructure::GameItems::Messages {
 
-CounterFloatAmountChangedMessage::CounterFloatAmountChangedMessage(
-    Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
+CounterFloatAmountChangedMessage::CounterFloatAmountChangedMessage(Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
     const Brantel::GameStructure::GameItems::ObjectModel::Counter& counter, float oldAmount)
-    : m_gameItem(gameItem), m_counterIdentifier(counter.Identifier()), m_newAmount(counter.FloatAmount()),
-      m_oldAmount(oldAmount)
+    : CounterAmountMessage(gameItem, counter, counter.FloatAmount(), oldAmount)
 {
-}
-
-const Brantel::GameStructure::GameItems::ObjectModel::Counter* CounterFloatAmountChangedMessage::Counter() const
-{
-    const ObjectModel::GameItem* item = GameItem();
-    return item ? item->GetCounter(m_counterIdentifier) : nullptr;
-}
-
-std::string CounterFloatAmountChangedMessage::ToString() const
-{
-    return fmt::format("GameItem Type {0}, GameItem Number {1}, Counter {2}, New Amount {3}, Old Amount {4}",
-                       Brantel::GameStructure::GameItems::ObjectModel::GameItem::TypeOf(GameItem()),
-                       Brantel::GameStructure::GameItems::ObjectModel::GameItem::NumberOf(GameItem()),
-                       Counter() ? Counter()->Configuration().Name : std::string("None"), m_newAmount, m_oldAmount);
 }
 
 } // namespace Brantel::GameStructure::GameItems::Messages

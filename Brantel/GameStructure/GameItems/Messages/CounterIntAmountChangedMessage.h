@@ -1,41 +1,15 @@
 #pragma once
 // An integer counter of an item changed.
 
-#include "Brantel/Messaging/BaseMessage.h"
-#include "Engine/Core/Object.h"
-
-#include <cstdint>
-#include <string>
-
-namespace Brantel::GameStructure::GameItems::ObjectModel {
-class GameItem;
-class Counter;
-} // namespace Brantel::GameStructure::GameItems::ObjectModel
+#include "Brantel/GameStructure/GameItems/Messages/CounterAmountMessage.h"
 
 namespace Brantel::GameStructure::GameItems::Messages {
 
-class CounterIntAmountChangedMessage : public Brantel::Messaging::BaseMessage {
+class CounterIntAmountChangedMessage : public CounterAmountMessage<int32_t> {
 public:
     /// The new amount is read from the counter now (IntAmount).
     CounterIntAmountChangedMessage(Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
-                                   const Brantel::GameStructure::GameItems::ObjectModel::Counter& counter,
-                                   int32_t oldAmount);
-
-    /// The live item; none once it is destroyed.
-    Brantel::GameStructure::GameItems::ObjectModel::GameItem* GameItem() const { return m_gameItem.get(); }
-    /// The counter of GameItem() that changed; none once the item is destroyed.
-    const Brantel::GameStructure::GameItems::ObjectModel::Counter* Counter() const;
-    int32_t NewAmount() const { return m_newAmount; }
-    int32_t OldAmount() const { return m_oldAmount; }
-
-    /// "GameItem Type {0}, GameItem Number {1}, Counter {2}, New Amount {3}, Old Amount {4}".
-    std::string ToString() const override;
-
-private:
-    Engine::Ref<Brantel::GameStructure::GameItems::ObjectModel::GameItem> m_gameItem;
-    int32_t m_counterIdentifier;
-    int32_t m_newAmount;
-    int32_t m_oldAmount;
+        const Brantel::GameStructure::GameItems::ObjectModel::Counter& counter, int32_t oldAmount);
 };
 
 } // namespace Brantel::GameStructure::GameItems::Messages
