@@ -3,10 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
-void ColorPickerItems::Start()
-{
-    renderer = GetComponent<Engine::Renderer>();
-}
+void ColorPickerItems::Start() { renderer = GetComponent<Engine::Renderer>(); }
 
 void ColorPickerItems::ApplyItem(int32_t n)
 {

@@ -7,5 +7,6 @@ void LoadSceneButton::LoadScene(std::string sceneName) { Engine::SceneManager::L
 
 void LoadSceneButton::RegisterType(Engine::TypeRegistry& registry)
 {
-    registry.Class<LoadSceneButton, Engine::MonoBehaviour>("LoadSceneButton").Method("LoadScene", &LoadSceneButton::LoadScene);
+    registry.Class<LoadSceneButton, Engine::MonoBehaviour>("LoadSceneButton")
+        .Method("LoadScene", &LoadSceneButton::LoadScene);
 }

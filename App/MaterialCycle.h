@@ -5,7 +5,4 @@
 #include <cstdint>
 
 /// The position after `index` in a cycle of `count` materials (count > 0).
-inline int32_t NextMaterialIndex(int32_t index, int32_t count)
-{
-    return index == count ? 1 : index + 1;
-}
+inline int32_t NextMaterialIndex(int32_t index, int32_t count) { return index == count ? 1 : index + 1; }

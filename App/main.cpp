@@ -48,7 +48,8 @@ bool HasDisplay()
 int main(int argc, char** argv)
 {
     std::string error;
-    const std::optional<CommandLine> parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const std::optional<CommandLine> parsed =
+        CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {
         std::fprintf(stderr, "colour-toy: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
         return 2;
@@ -109,7 +110,8 @@ int main(int argc, char** argv)
     Engine::Ads::MobileAds::SetSettings(ads);
 
     if (!runtime.LoadSceneNow(options.scene))
-        return Fail("unknown scene '" + options.scene + "' (no " + options.scene + ".scene.json in the resources folder)");
+        return Fail("unknown scene '" + options.scene + "' (no " + options.scene +
+                    ".scene.json in the resources folder)");
 
     while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames))
         runtime.Step(kFrameTime);

@@ -49,7 +49,8 @@ void Contacts3D(benchmark::State& state)
         world.Step(0.02f);
         contacts += world.contactCount();
     }
-    state.counters["contacts"] = benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations()));
+    state.counters["contacts"] =
+        benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(Contacts3D)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -74,7 +75,8 @@ void Contacts2D(benchmark::State& state)
         world.Step(0.02f);
         contacts += world.contactCount();
     }
-    state.counters["contacts"] = benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations()));
+    state.counters["contacts"] =
+        benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(Contacts2D)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

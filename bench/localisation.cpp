@@ -46,7 +46,8 @@ struct Session {
         Engine::Log::SetEchoToStderr(false);
         auto& services = LocalisationServices::Current();
         services.LoadTable = [this](const std::string& path) {
-            return path == "Localisation" ? Engine::Ref<LocalisationData>(table.get()) : Engine::Ref<LocalisationData>();
+            return path == "Localisation" ? Engine::Ref<LocalisationData>(table.get())
+                                          : Engine::Ref<LocalisationData>();
         };
         services.GetString = [](const std::string&, const std::string& fallback) { return fallback; };
         services.SetString = [](const std::string&, const std::string&) {};

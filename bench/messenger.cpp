@@ -37,9 +37,8 @@ struct Listener {
 // Reported per listener call: total time divided by iterations x slots.
 void PerSlot(benchmark::State& state, int64_t slots)
 {
-    state.counters["per_slot"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * slots), benchmark::Counter::kIsRate |
-                                                                                benchmark::Counter::kInvert);
+    state.counters["per_slot"] = benchmark::Counter(static_cast<double>(state.iterations() * slots),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_Messenger_Trigger(benchmark::State& state)
@@ -143,9 +142,8 @@ void BM_Messenger_QueueAndProcess(benchmark::State& state)
         bus.ProcessQueue();
     }
     benchmark::DoNotOptimize(l.sum);
-    state.counters["per_message"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * batch),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_message"] = benchmark::Counter(static_cast<double>(state.iterations() * batch),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Messenger_QueueAndProcess)->Arg(1)->Arg(64);
 

@@ -60,9 +60,15 @@ void FillMixed(const std::vector<std::string>& keys, int round)
     for (int i = 0; i < kKeys; ++i) {
         switch (i % 4) {
         case 0:
-        case 1: PlayerPrefs::SetInt(keys[i], i + round); break;
-        case 2: PlayerPrefs::SetFloat(keys[i], static_cast<float>(i + round) * 0.5f); break;
-        default: PlayerPrefs::SetString(keys[i], "value " + std::to_string(i + round)); break;
+        case 1:
+            PlayerPrefs::SetInt(keys[i], i + round);
+            break;
+        case 2:
+            PlayerPrefs::SetFloat(keys[i], static_cast<float>(i + round) * 0.5f);
+            break;
+        default:
+            PlayerPrefs::SetString(keys[i], "value " + std::to_string(i + round));
+            break;
         }
     }
 }
@@ -142,10 +148,11 @@ public:
     {
         Check(sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                               nullptr));
-        Check(sqlite3_exec(m_db,
-                           "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                           "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
-                           nullptr, nullptr, nullptr));
+        Check(sqlite3_exec(
+            m_db,
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+            "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+            nullptr, nullptr, nullptr));
         Check(sqlite3_prepare_v2(m_db, "BEGIN IMMEDIATE", -1, &m_begin, nullptr));
         Check(sqlite3_prepare_v2(m_db, "COMMIT", -1, &m_commit, nullptr));
         Check(sqlite3_prepare_v2(m_db,
@@ -249,7 +256,10 @@ void BM_DiskWriteAndFlush(benchmark::State& state)
     close(fd);
 }
 BENCHMARK(BM_DiskWriteAndFlush<false>)->Name("BM_Disk4KiBWriteAndFsync")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_DiskWriteAndFlush<true>)->Name("BM_Disk4KiBWriteAndFdatasync")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DiskWriteAndFlush<true>)
+    ->Name("BM_Disk4KiBWriteAndFdatasync")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 } // namespace
 

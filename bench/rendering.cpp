@@ -30,7 +30,8 @@ void BuildScene(int count, bool withSpheres)
     const int perRow = 40;
     for (int i = 0; i < count; ++i) {
         GameObject* go = CreatePrimitive(withSpheres && i % 2 ? PrimitiveType::Sphere : PrimitiveType::Cube);
-        go->transform()->SetPosition({(i % perRow) - perRow / 2.0f, (i / perRow) * 1.1f - 14, static_cast<float>(i % 7)});
+        go->transform()->SetPosition(
+            {(i % perRow) - perRow / 2.0f, (i / perRow) * 1.1f - 14, static_cast<float>(i % 7)});
         go->transform()->SetEulerAngles({static_cast<float>(i * 7 % 360), static_cast<float>(i * 13 % 360), 0});
         go->GetComponent<MeshRenderer>()->material()->SetColor(Color((i % 5) / 5.0f, (i % 3) / 3.0f, 0.6f));
     }
@@ -55,7 +56,13 @@ void LitMeshesWindowed(benchmark::State& state)
         runtime.Step(0.016f);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(LitMeshesWindowed)->ArgNames({"renderers", "spheres"})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(LitMeshesWindowed)
+    ->ArgNames({"renderers", "spheres"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 // The engine's own share: collecting and sorting the draws, without a GPU.
 void LitMeshesRecorded(benchmark::State& state)
@@ -67,7 +74,11 @@ void LitMeshesRecorded(benchmark::State& state)
         runtime.Step(0.016f);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(LitMeshesRecorded)->ArgNames({"renderers", "spheres"})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(LitMeshesRecorded)
+    ->ArgNames({"renderers", "spheres"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -53,8 +53,8 @@ void Run(benchmark::State& state, int routines, Wait wait = Wait::Seconds)
     const long long before = BenchSupport::Allocations();
     for (auto _ : state)
         runtime->Step(kWait);
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(BenchSupport::Allocations() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(BenchSupport::Allocations() - before),
+                                                            benchmark::Counter::kAvgIterations);
     if (routines > 0)
         state.counters["time_per_resume"] =
             benchmark::Counter(static_cast<double>(routines) * static_cast<double>(state.iterations()),

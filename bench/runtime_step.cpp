@@ -42,11 +42,21 @@ struct World {
         for (int i = 0; i < updating; ++i) {
             Engine::GameObject* go = Engine::GameObject::Create("Spinner");
             switch (i % 5) {
-            case 0: updaters.push_back(go->AddComponent<Spinner<0>>()); break;
-            case 1: updaters.push_back(go->AddComponent<Spinner<1>>()); break;
-            case 2: updaters.push_back(go->AddComponent<Spinner<2>>()); break;
-            case 3: updaters.push_back(go->AddComponent<Spinner<3>>()); break;
-            default: updaters.push_back(go->AddComponent<Spinner<4>>()); break;
+            case 0:
+                updaters.push_back(go->AddComponent<Spinner<0>>());
+                break;
+            case 1:
+                updaters.push_back(go->AddComponent<Spinner<1>>());
+                break;
+            case 2:
+                updaters.push_back(go->AddComponent<Spinner<2>>());
+                break;
+            case 3:
+                updaters.push_back(go->AddComponent<Spinner<3>>());
+                break;
+            default:
+                updaters.push_back(go->AddComponent<Spinner<4>>());
+                break;
             }
         }
         for (int i = 0; i < idle; ++i)
@@ -61,9 +71,9 @@ void ReportPerFrame(benchmark::State& state, long long allocations, int perFrame
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (perFrameItems > 0)
-        state.counters["time_per_behaviour"] = benchmark::Counter(
-            static_cast<double>(perFrameItems) * static_cast<double>(state.iterations()),
-            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["time_per_behaviour"] =
+            benchmark::Counter(static_cast<double>(perFrameItems) * static_cast<double>(state.iterations()),
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void StepFrames(benchmark::State& state, int updating, int idle)

@@ -32,8 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         uint64_t bits = 0;
         std::memcpy(&bits, values + i + 1, sizeof bits);
         switch (values[i] % 6) {
-        case 0: arguments.emplace_back(static_cast<int64_t>(bits)); break;
-        case 1: arguments.emplace_back(bits); break;
+        case 0:
+            arguments.emplace_back(static_cast<int64_t>(bits));
+            break;
+        case 1:
+            arguments.emplace_back(bits);
+            break;
         case 2: {
             double d;
             std::memcpy(&d, &bits, sizeof d);
@@ -46,8 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             arguments.emplace_back(f);
             break;
         }
-        case 4: arguments.emplace_back((bits & 1) != 0); break;
-        default: arguments.emplace_back(std::string(reinterpret_cast<const char*>(values + i + 1), 8)); break;
+        case 4:
+            arguments.emplace_back((bits & 1) != 0);
+            break;
+        default:
+            arguments.emplace_back(std::string(reinterpret_cast<const char*>(values + i + 1), 8));
+            break;
         }
     }
 

@@ -78,7 +78,10 @@ public:
     static void DrawGizmoRect(Engine::Rect rect, float z = 0);
 
 private:
-    static bool Passes(DebugLevelType entry) { return static_cast<int32_t>(DebugLevel()) <= static_cast<int32_t>(entry); }
+    static bool Passes(DebugLevelType entry)
+    {
+        return static_cast<int32_t>(DebugLevel()) <= static_cast<int32_t>(entry);
+    }
     /// A broken format is reported in the text rather than thrown at the caller.
     static std::string Format(std::string_view format, fmt::format_args args);
 };

@@ -13,7 +13,7 @@
 namespace Brantel::GameObjects {
 
 template <class T>
-inline constexpr bool IsInterface = std::is_class_v<T> && std::is_abstract_v<T> && !std::is_base_of_v<Engine::Object, T>;
+inline constexpr bool IsInterface = std::is_class_v<T>&& std::is_abstract_v<T> && !std::is_base_of_v<Engine::Object, T>;
 
 class GameObjectExtensions {
 public:

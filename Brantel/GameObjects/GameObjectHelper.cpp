@@ -6,8 +6,8 @@
 
 namespace Brantel::GameObjects {
 
-Engine::GameObject* GameObjectHelper::GetChildNamedGameObject(Engine::GameObject* thisGameObject,
-                                                              std::string_view name, bool includeInactive)
+Engine::GameObject* GameObjectHelper::GetChildNamedGameObject(Engine::GameObject* thisGameObject, std::string_view name,
+                                                              bool includeInactive)
 {
     if (!includeInactive && !thisGameObject->activeInHierarchy())
         return nullptr;

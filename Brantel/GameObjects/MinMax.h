@@ -12,10 +12,7 @@ struct MinMax {
     int32_t Max = 0;
 
     /// Max - Min (wrapping, never undefined, when the ends are far apart).
-    int32_t Difference() const
-    {
-        return static_cast<int32_t>(static_cast<uint32_t>(Max) - static_cast<uint32_t>(Min));
-    }
+    int32_t Difference() const { return static_cast<int32_t>(static_cast<uint32_t>(Max) - static_cast<uint32_t>(Min)); }
     /// Min <= other <= Max.
     bool IsWithinRange(int32_t other) const { return Min <= other && other <= Max; }
     /// The closed ranges share at least one value (touching ends overlap).

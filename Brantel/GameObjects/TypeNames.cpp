@@ -13,8 +13,7 @@ namespace {
 std::string Demangle(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && text ? std::string(text.get()) : std::string(type.name());
 }
 

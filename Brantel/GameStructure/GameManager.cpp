@@ -222,8 +222,8 @@ void GameManager::SetDisplayProperties()
 
 Engine::Coroutine GameManager::CheckForDisplayChanges()
 {
-    m_lastResolution = Engine::Vector2(static_cast<float>(Engine::Screen::width()),
-                                       static_cast<float>(Engine::Screen::height()));
+    m_lastResolution =
+        Engine::Vector2(static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()));
     m_lastOrientation = Engine::Screen::orientation();
     while (true) {
         const Engine::Vector2 resolution(static_cast<float>(Engine::Screen::width()),
@@ -314,10 +314,7 @@ void GameManager::LoadSceneWithTransitions(const std::string& sceneName)
 
 // --- game item set-up seams ---------------------------------------------------------------
 
-void GameManager::LoadGameWideVariables()
-{
-    Variables.Load(VariablesPrefix, SecurePreferences);
-}
+void GameManager::LoadGameWideVariables() { Variables.Load(VariablesPrefix, SecurePreferences); }
 
 void GameManager::SetupPlayers()
 {
@@ -330,7 +327,8 @@ void GameManager::SetupPlayers()
         m_players->Load(0, PlayerCount - 1, -1, false);
         break;
     case GameItemSetupMode::Specified:
-        MyDebug::LogError("Player 'Specified' setup mode is not currently implemented. Use one of the other modes for now.");
+        MyDebug::LogError(
+            "Player 'Specified' setup mode is not currently implemented. Use one of the other modes for now.");
         break;
     case GameItemSetupMode::None:
     case GameItemSetupMode::MasterWithOverrides:
@@ -407,7 +405,8 @@ void GameManager::SetupWorldsAndLevels()
         m_worlds->Load(1, NumberOfAutoCreatedWorlds, -1, false);
         break;
     case GameItemSetupMode::Specified:
-        MyDebug::LogError("World Specified setup mode is not currently implemented. Use one of the other modes for now.");
+        MyDebug::LogError(
+            "World Specified setup mode is not currently implemented. Use one of the other modes for now.");
         break;
     case GameItemSetupMode::MasterWithOverrides:
         break;
@@ -496,9 +495,6 @@ GameManager::GetIBaseGameItemManager(Game::ObjectModel::GameConfiguration::GameI
     }
     return nullptr;
 }
-void GameManager::SaveGameWideVariables()
-{
-    Variables.UpdatePlayerPrefs(VariablesPrefix, SecurePreferences);
-}
+void GameManager::SaveGameWideVariables() { Variables.UpdatePlayerPrefs(VariablesPrefix, SecurePreferences); }
 
 } // namespace Brantel::GameStructure

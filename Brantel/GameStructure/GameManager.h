@@ -65,7 +65,13 @@ public:
     static constexpr const char* VariablesPrefix = "GV.";
 
     /// How the items of one kind come into being at set-up.
-    enum class GameItemSetupMode : int32_t { None = 0, Automatic = 1, FromResources = 2, Specified = 3, MasterWithOverrides = 4 };
+    enum class GameItemSetupMode : int32_t {
+        None = 0,
+        Automatic = 1,
+        FromResources = 2,
+        Specified = 3,
+        MasterWithOverrides = 4
+    };
     using UnlockModeType = ::Brantel::GameStructure::GameItems::ObjectModel::GameItem::UnlockModeType;
 
     // Game item set-up settings ----------------------------------------------------------
@@ -110,9 +116,15 @@ public:
         m_levels = levels ? levels : m_gameWideLevels.get();
     }
     /// Characters, numbered from 1.
-    ::Brantel::GameStructure::Characters::ObjectModel::CharacterGameItemManager* Characters() const { return m_characters.get(); }
+    ::Brantel::GameStructure::Characters::ObjectModel::CharacterGameItemManager* Characters() const
+    {
+        return m_characters.get();
+    }
     /// The selected player, or none.
-    ::Brantel::GameStructure::Players::ObjectModel::Player* Player() const { return m_players ? m_players->Selected() : nullptr; }
+    ::Brantel::GameStructure::Players::ObjectModel::Player* Player() const
+    {
+        return m_players ? m_players->Selected() : nullptr;
+    }
     /// Selects `player`.
     void SetPlayer(::Brantel::GameStructure::Players::ObjectModel::Player* player)
     {

@@ -209,9 +209,8 @@ bool GlobalLocalisation::Exists(const std::string& key)
     return s.table && s.table->ContainsEntry(key);
 }
 
-std::optional<std::string> GlobalLocalisation::GetText(const std::string& key,
-                                                       const std::optional<std::string>& language,
-                                                       bool missingReturnsKey)
+std::optional<std::string>
+GlobalLocalisation::GetText(const std::string& key, const std::optional<std::string>& language, bool missingReturnsKey)
 {
     Load();
     const State& s = S();

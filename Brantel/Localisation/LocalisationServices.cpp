@@ -88,7 +88,8 @@ LocalisationServices LocalisationServices::Defaults()
         Preferences::PreferencesFactory::SetString(key, value, false);
     };
     s.QueueMessage = [](const Messages::LocalisationChangedMessage& message) {
-        return GameStructure::GameManager::SafeQueueMessage(std::make_unique<Messages::LocalisationChangedMessage>(message));
+        return GameStructure::GameManager::SafeQueueMessage(
+            std::make_unique<Messages::LocalisationChangedMessage>(message));
     };
     return s;
 }

@@ -25,7 +25,8 @@ Engine::Object* LoadTable(const std::string& file, const std::string& resourcePa
         return nullptr;
     std::ostringstream text;
     text << in.rdbuf();
-    std::unique_ptr<ObjectModel::LocalisationData> table = ObjectModel::LocalisationData::LoadCsvText(text.str(), resourcePath);
+    std::unique_ptr<ObjectModel::LocalisationData> table =
+        ObjectModel::LocalisationData::LoadCsvText(text.str(), resourcePath);
     if (!table)
         return nullptr;
     std::string name = resourcePath.substr(resourcePath.find_last_of('/') + 1);

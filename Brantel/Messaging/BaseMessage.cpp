@@ -22,8 +22,8 @@ std::string BaseMessage::ToString() const { return Name(); }
 namespace {
 
 constexpr std::size_t kGranule = 16;
-constexpr std::size_t kClasses = 8;     // blocks of 16 .. 128 bytes
-constexpr int kMaxFreePerClass = 1024;  // beyond this, blocks go back to the heap
+constexpr std::size_t kClasses = 8; // blocks of 16 .. 128 bytes
+constexpr int kMaxFreePerClass = 1024; // beyond this, blocks go back to the heap
 
 struct FreeBlock {
     FreeBlock* next;

@@ -13,7 +13,7 @@ namespace Brantel::Messaging {
 class MessageNames {
 public:
     struct Entry {
-        uint32_t key;     ///< dense, from 0, never reused
+        uint32_t key; ///< dense, from 0, never reused
         std::string name; ///< short class name
     };
 

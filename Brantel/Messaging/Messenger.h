@@ -68,10 +68,7 @@ private:
 
     void AddListener(const MessageNames::Entry& name, const MessageListenerDelegate& listener);
     void RemoveListener(const MessageNames::Entry& name, const MessageListenerDelegate& listener);
-    ListenerList* FindList(uint32_t key) const
-    {
-        return key < m_listeners.size() ? m_listeners[key].get() : nullptr;
-    }
+    ListenerList* FindList(uint32_t key) const { return key < m_listeners.size() ? m_listeners[key].get() : nullptr; }
 
     // Indexed by MessageNames key. Each list lives on its own, so it stays where it is while
     // it is walked even if other lists are created meanwhile.

@@ -36,9 +36,11 @@ public:
     virtual std::string GetString(const std::string& key, const std::string& defaultValue,
                                   std::optional<bool> useSecurePrefs) = 0;
     virtual bool GetBool(const std::string& key, bool defaultValue, std::optional<bool> useSecurePrefs) = 0;
-    virtual std::optional<Engine::Vector2> GetVector2(const std::string& key, std::optional<Engine::Vector2> defaultValue,
+    virtual std::optional<Engine::Vector2> GetVector2(const std::string& key,
+                                                      std::optional<Engine::Vector2> defaultValue,
                                                       std::optional<bool> useSecurePrefs) = 0;
-    virtual std::optional<Engine::Vector3> GetVector3(const std::string& key, std::optional<Engine::Vector3> defaultValue,
+    virtual std::optional<Engine::Vector3> GetVector3(const std::string& key,
+                                                      std::optional<Engine::Vector3> defaultValue,
                                                       std::optional<bool> useSecurePrefs) = 0;
     virtual std::optional<Engine::Color> GetColor(const std::string& key, std::optional<Engine::Color> defaultValue,
                                                   std::optional<bool> useSecurePrefs) = 0;

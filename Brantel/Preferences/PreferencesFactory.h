@@ -58,7 +58,8 @@ public:
                            std::optional<bool> useSecurePrefs = std::nullopt);
     static void SetVector3(const std::string& key, Engine::Vector3 value,
                            std::optional<bool> useSecurePrefs = std::nullopt);
-    static void SetColor(const std::string& key, Engine::Color value, std::optional<bool> useSecurePrefs = std::nullopt);
+    static void SetColor(const std::string& key, Engine::Color value,
+                         std::optional<bool> useSecurePrefs = std::nullopt);
 
     /// Sets the flag: the int 1 under `key`.
     static void SetFlag(const std::string& key);

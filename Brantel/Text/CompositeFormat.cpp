@@ -101,7 +101,9 @@ std::optional<Number> AsNumber(const FormatArgument& argument)
 {
     Number n;
     switch (argument.kind()) {
-    case FormatArgument::Kind::Signed: n.i = argument.signedValue(); return n;
+    case FormatArgument::Kind::Signed:
+        n.i = argument.signedValue();
+        return n;
     case FormatArgument::Kind::Unsigned:
         n.kind = Number::Kind::Unsigned;
         n.u = argument.unsignedValue();
@@ -116,7 +118,8 @@ std::optional<Number> AsNumber(const FormatArgument& argument)
         n.kind = Number::Kind::Real;
         n.d = argument.realValue();
         return n;
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -156,8 +159,12 @@ std::string ShortestText(const Number& n, const Symbols& symbols)
 {
     std::string text;
     switch (n.kind) {
-    case Number::Kind::Signed: text = fmt::format("{}", n.i); break;
-    case Number::Kind::Unsigned: text = fmt::format("{}", n.u); break;
+    case Number::Kind::Signed:
+        text = fmt::format("{}", n.i);
+        break;
+    case Number::Kind::Unsigned:
+        text = fmt::format("{}", n.u);
+        break;
     case Number::Kind::Real:
         if (std::isnan(n.d))
             return symbols.nan;
@@ -178,13 +185,17 @@ std::optional<std::string> Icu(const icu::number::LocalizedNumberFormatter& form
     UErrorCode status = U_ZERO_ERROR;
     icu::number::FormattedNumber result;
     switch (n.kind) {
-    case Number::Kind::Signed: result = formatter.formatInt(n.i, status); break;
+    case Number::Kind::Signed:
+        result = formatter.formatInt(n.i, status);
+        break;
     case Number::Kind::Unsigned: {
         const std::string digits = fmt::format("{}", n.u);
         result = formatter.formatDecimal(icu::StringPiece(digits.c_str()), status);
         break;
     }
-    case Number::Kind::Real: result = formatter.formatDouble(n.d, status); break;
+    case Number::Kind::Real:
+        result = formatter.formatDouble(n.d, status);
+        break;
     }
     if (U_FAILURE(status)) {
         error = std::string("number formatting failed: ") + u_errorName(status);
@@ -207,14 +218,17 @@ std::optional<std::string> Hex(const Number& n, bool upper, int digits, std::str
         bits = (n.i < 0 && n.i >= INT32_MIN) ? static_cast<uint32_t>(static_cast<int32_t>(n.i))
                                              : static_cast<uint64_t>(n.i);
         break;
-    case Number::Kind::Unsigned: bits = n.u; break;
-    case Number::Kind::Real: error = "format 'X' needs an integer value"; return std::nullopt;
+    case Number::Kind::Unsigned:
+        bits = n.u;
+        break;
+    case Number::Kind::Real:
+        error = "format 'X' needs an integer value";
+        return std::nullopt;
     }
     return upper ? fmt::format("{:0{}X}", bits, digits) : fmt::format("{:0{}x}", bits, digits);
 }
 
-std::optional<std::string> Standard(const Number& n, char letter, std::optional<int> precision,
-                                    std::string& error)
+std::optional<std::string> Standard(const Number& n, char letter, std::optional<int> precision, std::string& error)
 {
     using namespace icu::number;
     const char upperLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -258,12 +272,14 @@ std::optional<std::string> Standard(const Number& n, char letter, std::optional<
     }
     case 'F':
     case 'N':
-    case 'P': return icuFormat(precision.value_or(2));
-    case 'X': return Hex(n, upper, precision.value_or(0), error);
+    case 'P':
+        return icuFormat(precision.value_or(2));
+    case 'X':
+        return Hex(n, upper, precision.value_or(0), error);
     case 'E': {
-        const double value = n.kind == Number::Kind::Real ? n.d
+        const double value = n.kind == Number::Kind::Real     ? n.d
                              : n.kind == Number::Kind::Signed ? static_cast<double>(n.i)
-                                                               : static_cast<double>(n.u);
+                                                              : static_cast<double>(n.u);
         std::string text = fmt::format("{:.{}e}", value, precision.value_or(6));
         text = FixExponent(text, upper, 3);
         text = ReplaceAll(text, ".", "\x01");
@@ -280,7 +296,9 @@ std::optional<std::string> Standard(const Number& n, char letter, std::optional<
         text = ReplaceAll(text, "-", symbols.minus);
         return ReplaceAll(text, "\x01", symbols.decimal);
     }
-    default: error = fmt::format("unknown format specifier '{}'", letter); return std::nullopt;
+    default:
+        error = fmt::format("unknown format specifier '{}'", letter);
+        return std::nullopt;
     }
 }
 
@@ -294,9 +312,9 @@ std::optional<std::string> Custom(const Number& n, std::string_view pattern, std
         return std::nullopt;
     }
     UParseError parseError{};
-    icu::DecimalFormat format(icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(),
-                                                                             static_cast<int32_t>(pattern.size()))),
-                              symbols, parseError, status);
+    icu::DecimalFormat format(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size()))), symbols,
+        parseError, status);
     if (U_FAILURE(status)) {
         error = fmt::format("invalid number pattern '{}'", pattern);
         return std::nullopt;
@@ -304,9 +322,15 @@ std::optional<std::string> Custom(const Number& n, std::string_view pattern, std
     format.setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
     icu::UnicodeString out;
     switch (n.kind) {
-    case Number::Kind::Signed: format.format(static_cast<int64_t>(n.i), out); break;
-    case Number::Kind::Unsigned: format.format(static_cast<double>(n.u), out); break;
-    case Number::Kind::Real: format.format(n.d, out); break;
+    case Number::Kind::Signed:
+        format.format(static_cast<int64_t>(n.i), out);
+        break;
+    case Number::Kind::Unsigned:
+        format.format(static_cast<double>(n.u), out);
+        break;
+    case Number::Kind::Real:
+        format.format(n.d, out);
+        break;
     }
     return Utf8(out);
 }
@@ -337,10 +361,14 @@ std::optional<std::string> CompositeFormat::FormatValue(const FormatArgument& ar
                                                         std::string& error)
 {
     switch (argument.kind()) {
-    case FormatArgument::Kind::Null: return std::string();
-    case FormatArgument::Kind::Bool: return std::string(argument.boolValue() ? "True" : "False");
-    case FormatArgument::Kind::Text: return argument.text();
-    default: break;
+    case FormatArgument::Kind::Null:
+        return std::string();
+    case FormatArgument::Kind::Bool:
+        return std::string(argument.boolValue() ? "True" : "False");
+    case FormatArgument::Kind::Text:
+        return argument.text();
+    default:
+        break;
     }
     const std::optional<Number> n = AsNumber(argument);
     if (!n) {
@@ -365,8 +393,7 @@ std::optional<std::string> CompositeFormat::FormatValue(const FormatArgument& ar
 }
 
 std::optional<std::string> CompositeFormat::TryFormat(std::string_view format,
-                                                      const std::vector<FormatArgument>& arguments,
-                                                      std::string& error)
+                                                      const std::vector<FormatArgument>& arguments, std::string& error)
 {
     std::string out;
     out.reserve(format.size());

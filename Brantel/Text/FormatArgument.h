@@ -18,8 +18,7 @@ public:
     FormatArgument(bool value) : m_kind(Kind::Bool), m_bool(value) {}
     /// Any integer type; unsigned values above the signed range keep their magnitude.
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArgument(T value)
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArgument(T value)
     {
         if constexpr (std::is_unsigned_v<T>) {
             if (static_cast<uint64_t>(value) > static_cast<uint64_t>(INT64_MAX)) {

@@ -42,7 +42,8 @@ Animator::Value* Animator::Param(const std::string& name, PT type)
     Setup();
     auto it = m_params.find(name);
     if (it == m_params.end()) {
-        Log::Warning(fmt::format("Animator on '{}': parameter '{}' does not exist", gameObject() ? gameObject()->name() : "", name));
+        Log::Warning(fmt::format("Animator on '{}': parameter '{}' does not exist",
+                                 gameObject() ? gameObject()->name() : "", name));
         return nullptr;
     }
     // Numbers may be set through either kind, as designers mix them up.
@@ -109,7 +110,8 @@ void Animator::Play(const std::string& stateName, int32_t layer, float normalize
     const AnimatorController* c = m_controller.get();
     const AnimatorController::State* s = c ? c->FindState(stateName) : nullptr;
     if (!s) {
-        Log::Warning(fmt::format("Animator on '{}': state '{}' could not be found", gameObject() ? gameObject()->name() : "", stateName));
+        Log::Warning(fmt::format("Animator on '{}': state '{}' could not be found",
+                                 gameObject() ? gameObject()->name() : "", stateName));
         return;
     }
     Enter(s, normalizedTime);
@@ -150,12 +152,26 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t, float nor
         const float number = v->type == PT::Int ? static_cast<float>(v->i) : v->f;
         bool ok = false;
         switch (c.mode) {
-        case CM::If: ok = v->b; break;
-        case CM::IfNot: ok = !v->b; break;
-        case CM::Greater: ok = number > c.threshold; break;
-        case CM::Less: ok = number < c.threshold; break;
-        case CM::Equals: ok = v->type == PT::Int ? v->i == static_cast<int32_t>(c.threshold) : Mathf::Approximately(number, c.threshold); break;
-        case CM::NotEqual: ok = v->type == PT::Int ? v->i != static_cast<int32_t>(c.threshold) : !Mathf::Approximately(number, c.threshold); break;
+        case CM::If:
+            ok = v->b;
+            break;
+        case CM::IfNot:
+            ok = !v->b;
+            break;
+        case CM::Greater:
+            ok = number > c.threshold;
+            break;
+        case CM::Less:
+            ok = number < c.threshold;
+            break;
+        case CM::Equals:
+            ok = v->type == PT::Int ? v->i == static_cast<int32_t>(c.threshold)
+                                    : Mathf::Approximately(number, c.threshold);
+            break;
+        case CM::NotEqual:
+            ok = v->type == PT::Int ? v->i != static_cast<int32_t>(c.threshold)
+                                    : !Mathf::Approximately(number, c.threshold);
+            break;
         }
         if (!ok)
             return false;
@@ -236,7 +252,8 @@ void Animator::Update()
 void Animator::RegisterType(TypeRegistry& registry)
 {
     registry.Class<Animator, Behaviour>("Engine.Animator")
-        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController, &Animator::SetRuntimeAnimatorController)
+        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController,
+               &Animator::SetRuntimeAnimatorController)
         .Field("speed", &Animator::speed, &Animator::SetSpeed)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("ResetTrigger", &Animator::ResetTrigger);

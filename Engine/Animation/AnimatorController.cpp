@@ -67,24 +67,36 @@ private:
 bool ParameterTypeFromName(const std::string& name, AnimatorController::ParameterType& out)
 {
     using T = AnimatorController::ParameterType;
-    if (name == "Float") out = T::Float;
-    else if (name == "Int") out = T::Int;
-    else if (name == "Bool") out = T::Bool;
-    else if (name == "Trigger") out = T::Trigger;
-    else return false;
+    if (name == "Float")
+        out = T::Float;
+    else if (name == "Int")
+        out = T::Int;
+    else if (name == "Bool")
+        out = T::Bool;
+    else if (name == "Trigger")
+        out = T::Trigger;
+    else
+        return false;
     return true;
 }
 
 bool ModeFromName(const std::string& name, AnimatorController::ConditionMode& out)
 {
     using M = AnimatorController::ConditionMode;
-    if (name == "If") out = M::If;
-    else if (name == "IfNot") out = M::IfNot;
-    else if (name == "Greater") out = M::Greater;
-    else if (name == "Less") out = M::Less;
-    else if (name == "Equals") out = M::Equals;
-    else if (name == "NotEqual") out = M::NotEqual;
-    else return false;
+    if (name == "If")
+        out = M::If;
+    else if (name == "IfNot")
+        out = M::IfNot;
+    else if (name == "Greater")
+        out = M::Greater;
+    else if (name == "Less")
+        out = M::Less;
+    else if (name == "Equals")
+        out = M::Equals;
+    else if (name == "NotEqual")
+        out = M::NotEqual;
+    else
+        return false;
     return true;
 }
 
@@ -162,8 +174,9 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             const json& s = (*states)[i];
             const std::string path = fmt::format("/states/{}", i);
             State state;
-            if (!s.is_object() || !r.String(s, "name", path, state.name) || !r.Number(s, "length", path, state.length) ||
-                !r.Bool(s, "loop", path, state.loop) || !r.Number(s, "speed", path, state.speed))
+            if (!s.is_object() || !r.String(s, "name", path, state.name) ||
+                !r.Number(s, "length", path, state.length) || !r.Bool(s, "loop", path, state.loop) ||
+                !r.Number(s, "speed", path, state.speed))
                 continue;
             if (state.length < 0) {
                 r.Fail(path + "/length", "a length cannot be negative");
@@ -174,7 +187,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                     const json& e = s["events"][k];
                     const std::string epath = fmt::format("{}/events/{}", path, k);
                     Event ev;
-                    if (!e.is_object() || !r.String(e, "function", epath, ev.function) || !r.Number(e, "time", epath, ev.time))
+                    if (!e.is_object() || !r.String(e, "function", epath, ev.function) ||
+                        !r.Number(e, "time", epath, ev.time))
                         continue;
                     if (e.contains("argument")) {
                         const json& a = e["argument"];
@@ -217,8 +231,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                     const std::string cpath = fmt::format("{}/conditions/{}", path, k);
                     Condition cond;
                     std::string mode = "If";
-                    if (!c.is_object() || !r.String(c, "parameter", cpath, cond.parameter) || !r.String(c, "mode", cpath, mode, false) ||
-                        !r.Number(c, "threshold", cpath, cond.threshold)) {
+                    if (!c.is_object() || !r.String(c, "parameter", cpath, cond.parameter) ||
+                        !r.String(c, "mode", cpath, mode, false) || !r.Number(c, "threshold", cpath, cond.threshold)) {
                         ok = false;
                         break;
                     }

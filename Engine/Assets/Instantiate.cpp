@@ -53,7 +53,8 @@ public:
             } else {
                 std::unique_ptr<Object> made = type->Create();
                 if (!made) {
-                    Log::Warning(fmt::format("Instantiate: '{}' cannot be created; not copied", type->fullName()), &original);
+                    Log::Warning(fmt::format("Instantiate: '{}' cannot be created; not copied", type->fullName()),
+                                 &original);
                     continue;
                 }
                 to = copy->AttachComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
@@ -126,8 +127,8 @@ GameObject* CopyTree(const GameObject* original, Transform* parent, bool worldPo
             const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
             const Vector3 world = from->lossyScale();
             auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
-            to->SetLocalScale({safeDiv(world.x, parentScale.x), safeDiv(world.y, parentScale.y),
-                               safeDiv(world.z, parentScale.z)});
+            to->SetLocalScale(
+                {safeDiv(world.x, parentScale.x), safeDiv(world.y, parentScale.y), safeDiv(world.z, parentScale.z)});
         }
     }
     rt->EndBatch();

@@ -28,13 +28,13 @@ ScriptableObject* Instantiate(const ScriptableObject* original);
 
 /// The copy of a component's game object, answered as the copy of that component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false);
 
 /// Typed asset copy.
 template <class T>
-    requires(std::is_base_of_v<ScriptableObject, T> && !std::is_same_v<T, ScriptableObject>)
-T* Instantiate(const T* original)
+requires(std::is_base_of_v<ScriptableObject, T> &&
+         !std::is_same_v<T, ScriptableObject>) T* Instantiate(const T* original)
 {
     return static_cast<T*>(Instantiate(static_cast<const ScriptableObject*>(original)));
 }
@@ -45,8 +45,7 @@ Component* InstantiateComponent(const Component* original, Transform* parent, bo
 } // namespace Detail
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent, bool worldPositionStays)
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent, bool worldPositionStays)
 {
     return static_cast<T*>(Detail::InstantiateComponent(original, parent, worldPositionStays));
 }

@@ -266,7 +266,8 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
             const std::string file = root + "/" + resourcePath;
             if (!fs::is_regular_file(file, ec))
                 continue;
-            if (std::any_of(s.loading.begin(), s.loading.end(), [&key](const State::InProgress& p) { return p.key == key; }))
+            if (std::any_of(s.loading.begin(), s.loading.end(),
+                            [&key](const State::InProgress& p) { return p.key == key; }))
                 return fail(fmt::format("'{}' refers to itself while it loads", resourcePath));
             s.loading.push_back({key, *normal});
             Object* loaded = loader.load(file, resourcePath);

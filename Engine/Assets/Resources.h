@@ -34,7 +34,7 @@ public:
     /// for game objects), or none after logging why.
     using LoadFunction = std::function<Object*(const std::string& file, const std::string& resourcePath)>;
     struct Loader {
-        std::string extension;        ///< with the leading dot: ".png", ".prefab.json"
+        std::string extension; ///< with the leading dot: ".png", ".prefab.json"
         const std::type_info* produces; ///< the class of what it returns (for skipping by type)
         LoadFunction load;
     };

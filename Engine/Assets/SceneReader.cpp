@@ -72,7 +72,7 @@ void CollectRefs(const Json& node, Json::json_pointer here, std::vector<Json::js
 struct Built {
     GameObject* object = nullptr;
     std::vector<std::pair<Object*, const TypeInfo*>> components; // null: skipped
-    std::vector<Built> children;                                 // parallel to "children"; null object: skipped
+    std::vector<Built> children; // parallel to "children"; null object: skipped
 };
 
 class TreeReader {
@@ -97,7 +97,8 @@ public:
             return built;
         }
         CheckKeys(node, {"id", "fields", "components", "children"}, m_ctx);
-        built.object = parent ? GameObject::Create("GameObject", parent->transform()) : GameObject::Create("GameObject", *scene);
+        built.object =
+            parent ? GameObject::Create("GameObject", parent->transform()) : GameObject::Create("GameObject", *scene);
         ReadId(node, built.object);
         if (auto it = node.find("components"); it != node.end()) {
             ReadContext::Scope scope(m_ctx, "components");
@@ -385,7 +386,8 @@ std::unique_ptr<Object> SceneReader::ReadAsset(const Json& document, ReadContext
     bool ambiguous = false;
     const TypeInfo* type = registry.Find(typeIt->get<std::string>(), &ambiguous);
     if (!type) {
-        ctx.ErrorAt("type", fmt::format("{} type '{}'", ambiguous ? "ambiguous" : "unknown", typeIt->get<std::string>()));
+        ctx.ErrorAt("type",
+                    fmt::format("{} type '{}'", ambiguous ? "ambiguous" : "unknown", typeIt->get<std::string>()));
         return nullptr;
     }
     if (!type->IsA(registry.Find<ScriptableObject>()) || !type->creatable()) {

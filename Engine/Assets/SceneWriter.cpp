@@ -72,10 +72,7 @@ private:
     }
 
     // Writes everything once through `ctx` to learn which references it makes.
-    void Visit(const GameObject& go, WriteContext& ctx)
-    {
-        Node(go, ctx);
-    }
+    void Visit(const GameObject& go, WriteContext& ctx) { Node(go, ctx); }
 
     Json Node(const GameObject& go, WriteContext& ctx)
     {
@@ -93,7 +90,8 @@ private:
             }
             const TypeInfo* type = m_registry.TypeOf(*c);
             if (!type) {
-                ctx.Warning(fmt::format("a component of '{}' has a type the registry does not know; not saved", go.name()));
+                ctx.Warning(
+                    fmt::format("a component of '{}' has a type the registry does not know; not saved", go.name()));
                 continue;
             }
             Json fields = ObjectFields::Write(*c, *type, ctx);

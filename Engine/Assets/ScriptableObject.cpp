@@ -31,8 +31,7 @@ ScriptableObject* ScriptableObject::Adopt(std::unique_ptr<ScriptableObject> obje
         Log::Error("ScriptableObject::CreateInstance needs a running Runtime");
         return nullptr;
     }
-    if (!object->typeInfo())
-    {
+    if (!object->typeInfo()) {
         const ScriptableObject& made = *object;
         object->SetTypeInfo(TypeRegistry::Current().Find(typeid(made)));
     }

@@ -19,7 +19,8 @@ std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, std::str
         Log::Error(fmt::format("Audio clip {}: cannot be read: {}", path, sf_strerror(nullptr)));
         return nullptr;
     }
-    if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0 || info.frames > std::numeric_limits<int32_t>::max() / info.channels) {
+    if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0 ||
+        info.frames > std::numeric_limits<int32_t>::max() / info.channels) {
         Log::Error(fmt::format("Audio clip {}: no usable sound in it ({} frames, {} channels, {} Hz)", path,
                                static_cast<long long>(info.frames), info.channels, info.samplerate));
         sf_close(file);

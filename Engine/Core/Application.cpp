@@ -101,17 +101,17 @@ void Application::SetPersistentDataPath(std::string path) { State().persistentDa
 std::string Application::LanguageFromLocale(std::string_view locale)
 {
     static const std::pair<const char*, const char*> kByCode[] = {
-        {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
-        {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},
-        {"nl", "Dutch"},     {"en", "English"},    {"et", "Estonian"},   {"fo", "Faroese"},
-        {"fi", "Finnish"},   {"fr", "French"},     {"de", "German"},     {"el", "Greek"},
-        {"he", "Hebrew"},    {"iw", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},
-        {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},
-        {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},
-        {"no", "Norwegian"}, {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
-        {"ru", "Russian"},   {"sh", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sr", "SerboCroatian"},
-        {"sk", "Slovak"},    {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},
-        {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+        {"af", "Afrikaans"},  {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
+        {"bg", "Bulgarian"},  {"ca", "Catalan"},       {"cs", "Czech"},         {"da", "Danish"},
+        {"nl", "Dutch"},      {"en", "English"},       {"et", "Estonian"},      {"fo", "Faroese"},
+        {"fi", "Finnish"},    {"fr", "French"},        {"de", "German"},        {"el", "Greek"},
+        {"he", "Hebrew"},     {"iw", "Hebrew"},        {"hu", "Hungarian"},     {"is", "Icelandic"},
+        {"id", "Indonesian"}, {"it", "Italian"},       {"ja", "Japanese"},      {"ko", "Korean"},
+        {"lv", "Latvian"},    {"lt", "Lithuanian"},    {"nb", "Norwegian"},     {"nn", "Norwegian"},
+        {"no", "Norwegian"},  {"pl", "Polish"},        {"pt", "Portuguese"},    {"ro", "Romanian"},
+        {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sr", "SerboCroatian"},
+        {"sk", "Slovak"},     {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},
+        {"th", "Thai"},       {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
         {"ms", "Malay"},
     };
     std::string l = ToLower(locale);
@@ -230,7 +230,8 @@ void Screen::SetSize(int32_t width, int32_t height)
     s.screenHeight = std::max(1, height);
     // On the desktop the orientation follows the window's aspect unless someone set it.
     if (!s.orientationSet)
-        s.orientation = s.screenWidth >= s.screenHeight ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+        s.orientation =
+            s.screenWidth >= s.screenHeight ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
 }
 
 float Screen::dpi() { return State().dpi; }

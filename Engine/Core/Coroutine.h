@@ -21,7 +21,7 @@ struct RoutineEntry;
 struct RoutineWait {
     enum class Kind : uint8_t { NextFrame, GameTime, RealTime, Predicate };
     Kind kind = Kind::NextFrame;
-    double until = 0;                // GameTime / RealTime: resume once the clock reaches this
+    double until = 0; // GameTime / RealTime: resume once the clock reaches this
     std::function<bool()> predicate; // Predicate: resume in the first routine phase it is true
 };
 

@@ -56,11 +56,16 @@ void Log::Exception(std::string_view message, const Object* context) { Write(Log
 const char* Log::TypeName(LogType type)
 {
     switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+        return "Error";
+    case LogType::Assert:
+        return "Assert";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Log:
+        return "Log";
+    case LogType::Exception:
+        return "Exception";
     }
     return "Log";
 }

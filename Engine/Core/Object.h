@@ -115,10 +115,9 @@ public:
         }
     }
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get()))
-    {
-    }
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get()))
+    {}
 
     T* get() const { return ObjectTable::Resolve(m_handle) ? m_ptr : nullptr; }
     T* operator->() const { return get(); }

@@ -185,10 +185,17 @@ void Runtime::RunHook(FrameHook hook)
     auto& buckets = m_hooks[static_cast<size_t>(hook)].buckets;
     ++m_dispatchDepth;
     switch (hook) {
-    case FrameHook::FixedUpdate: DispatchBuckets<&Behaviour::FixedUpdate>(buckets); break;
-    case FrameHook::Update: DispatchBuckets<&Behaviour::Update>(buckets); break;
-    case FrameHook::LateUpdate: DispatchBuckets<&Behaviour::LateUpdate>(buckets); break;
-    case FrameHook::Count: break;
+    case FrameHook::FixedUpdate:
+        DispatchBuckets<&Behaviour::FixedUpdate>(buckets);
+        break;
+    case FrameHook::Update:
+        DispatchBuckets<&Behaviour::Update>(buckets);
+        break;
+    case FrameHook::LateUpdate:
+        DispatchBuckets<&Behaviour::LateUpdate>(buckets);
+        break;
+    case FrameHook::Count:
+        break;
     }
     --m_dispatchDepth;
 }
@@ -639,7 +646,8 @@ void Runtime::DestroyNow(Object* object)
         m_adopted.erase(it);
         return;
     }
-    Log::Warning(fmt::format("Destroy of '{}' ignored: the object is not owned by a scene or the runtime", object->name()));
+    Log::Warning(
+        fmt::format("Destroy of '{}' ignored: the object is not owned by a scene or the runtime", object->name()));
 }
 
 void Runtime::DontDestroyOnLoad(Object* object)

@@ -43,12 +43,18 @@ const std::initializer_list<KeyCode>* ButtonKeys(std::string_view name)
     static const std::initializer_list<KeyCode> jump{KeyCode::Space};
     static const std::initializer_list<KeyCode> submit{KeyCode::Return, KeyCode::KeypadEnter};
     static const std::initializer_list<KeyCode> cancel{KeyCode::Escape};
-    if (name == "Fire1") return &fire1;
-    if (name == "Fire2") return &fire2;
-    if (name == "Fire3") return &fire3;
-    if (name == "Jump") return &jump;
-    if (name == "Submit") return &submit;
-    if (name == "Cancel") return &cancel;
+    if (name == "Fire1")
+        return &fire1;
+    if (name == "Fire2")
+        return &fire2;
+    if (name == "Fire3")
+        return &fire3;
+    if (name == "Jump")
+        return &jump;
+    if (name == "Submit")
+        return &submit;
+    if (name == "Cancel")
+        return &cancel;
     return nullptr;
 }
 
@@ -81,7 +87,10 @@ bool Named(std::string_view name, Test test)
     return s && test(*s, *key);
 }
 
-KeyCode MouseKey(int32_t button) { return button >= 0 && button <= 2 ? static_cast<KeyCode>(323 + button) : KeyCode::None; }
+KeyCode MouseKey(int32_t button)
+{
+    return button >= 0 && button <= 2 ? static_cast<KeyCode>(323 + button) : KeyCode::None;
+}
 
 } // namespace
 
@@ -98,15 +107,33 @@ bool Input::GetMouseButtonUp(int32_t b) { return System() && System()->WentUp(Mo
 bool Input::GetKey(KeyCode key) { return System() && System()->Held(key); }
 bool Input::GetKeyDown(KeyCode key) { return System() && System()->WentDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return System() && System()->WentUp(key); }
-bool Input::GetKey(std::string_view name) { return Named(name, [](const InputSystem& s, KeyCode k) { return s.Held(k); }); }
-bool Input::GetKeyDown(std::string_view name) { return Named(name, [](const InputSystem& s, KeyCode k) { return s.WentDown(k); }); }
-bool Input::GetKeyUp(std::string_view name) { return Named(name, [](const InputSystem& s, KeyCode k) { return s.WentUp(k); }); }
+bool Input::GetKey(std::string_view name)
+{
+    return Named(name, [](const InputSystem& s, KeyCode k) { return s.Held(k); });
+}
+bool Input::GetKeyDown(std::string_view name)
+{
+    return Named(name, [](const InputSystem& s, KeyCode k) { return s.WentDown(k); });
+}
+bool Input::GetKeyUp(std::string_view name)
+{
+    return Named(name, [](const InputSystem& s, KeyCode k) { return s.WentUp(k); });
+}
 bool Input::anyKey() { return System() && System()->anyHeld(); }
 bool Input::anyKeyDown() { return System() && System()->anyDown(); }
 
-bool Input::GetButton(std::string_view name) { return Button(name, [](const InputSystem& s, KeyCode k) { return s.Held(k); }); }
-bool Input::GetButtonDown(std::string_view name) { return Button(name, [](const InputSystem& s, KeyCode k) { return s.WentDown(k); }); }
-bool Input::GetButtonUp(std::string_view name) { return Button(name, [](const InputSystem& s, KeyCode k) { return s.WentUp(k); }); }
+bool Input::GetButton(std::string_view name)
+{
+    return Button(name, [](const InputSystem& s, KeyCode k) { return s.Held(k); });
+}
+bool Input::GetButtonDown(std::string_view name)
+{
+    return Button(name, [](const InputSystem& s, KeyCode k) { return s.WentDown(k); });
+}
+bool Input::GetButtonUp(std::string_view name)
+{
+    return Button(name, [](const InputSystem& s, KeyCode k) { return s.WentUp(k); });
+}
 
 float Input::GetAxisRaw(std::string_view name)
 {
@@ -117,9 +144,11 @@ float Input::GetAxisRaw(std::string_view name)
     if (name == "Mouse Y")
         return s ? s->pointerDelta().y * State().sensitivity : 0.0f;
     if (name == "Horizontal")
-        return static_cast<float>((held(KeyCode::RightArrow) || held(KeyCode::D)) - (held(KeyCode::LeftArrow) || held(KeyCode::A)));
+        return static_cast<float>((held(KeyCode::RightArrow) || held(KeyCode::D)) -
+                                  (held(KeyCode::LeftArrow) || held(KeyCode::A)));
     if (name == "Vertical")
-        return static_cast<float>((held(KeyCode::UpArrow) || held(KeyCode::W)) - (held(KeyCode::DownArrow) || held(KeyCode::S)));
+        return static_cast<float>((held(KeyCode::UpArrow) || held(KeyCode::W)) -
+                                  (held(KeyCode::DownArrow) || held(KeyCode::S)));
     ReportOnce("axis", name);
     return 0;
 }

@@ -14,13 +14,16 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name)
     if (n.size() == 1 && ((n[0] >= 'a' && n[0] <= 'z') || (n[0] >= '0' && n[0] <= '9')))
         return static_cast<KeyCode>(n[0]);
     static const std::pair<const char*, KeyCode> names[] = {
-        {"escape", KeyCode::Escape},         {"space", KeyCode::Space},           {"return", KeyCode::Return},
-        {"enter", KeyCode::KeypadEnter},     {"backspace", KeyCode::Backspace},   {"tab", KeyCode::Tab},
-        {"delete", KeyCode::Delete},         {"up", KeyCode::UpArrow},            {"down", KeyCode::DownArrow},
-        {"left", KeyCode::LeftArrow},        {"right", KeyCode::RightArrow},      {"left shift", KeyCode::LeftShift},
-        {"right shift", KeyCode::RightShift}, {"left ctrl", KeyCode::LeftControl}, {"right ctrl", KeyCode::RightControl},
-        {"left alt", KeyCode::LeftAlt},      {"right alt", KeyCode::RightAlt},    {"mouse 0", KeyCode::Mouse0},
-        {"mouse 1", KeyCode::Mouse1},        {"mouse 2", KeyCode::Mouse2},
+        {"escape", KeyCode::Escape},           {"space", KeyCode::Space},
+        {"return", KeyCode::Return},           {"enter", KeyCode::KeypadEnter},
+        {"backspace", KeyCode::Backspace},     {"tab", KeyCode::Tab},
+        {"delete", KeyCode::Delete},           {"up", KeyCode::UpArrow},
+        {"down", KeyCode::DownArrow},          {"left", KeyCode::LeftArrow},
+        {"right", KeyCode::RightArrow},        {"left shift", KeyCode::LeftShift},
+        {"right shift", KeyCode::RightShift},  {"left ctrl", KeyCode::LeftControl},
+        {"right ctrl", KeyCode::RightControl}, {"left alt", KeyCode::LeftAlt},
+        {"right alt", KeyCode::RightAlt},      {"mouse 0", KeyCode::Mouse0},
+        {"mouse 1", KeyCode::Mouse1},          {"mouse 2", KeyCode::Mouse2},
     };
     for (const auto& [text, code] : names)
         if (n == text)

@@ -16,7 +16,10 @@ Collider::Collider()
 
 Collider::~Collider() { InstanceList<Collider>::Remove(this); }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const
+{
+    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;
+}
 
 void Collider::OnDestroy()
 {
@@ -29,7 +32,8 @@ Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedR
 
 void Collider::RegisterType(TypeRegistry& registry)
 {
-    registry.Class<Collider, Behaviour>("Engine.Collider").Field("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+    registry.Class<Collider, Behaviour>("Engine.Collider")
+        .Field("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
 }
 
 } // namespace Engine

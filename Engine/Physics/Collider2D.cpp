@@ -16,7 +16,10 @@ Collider2D::Collider2D()
 
 Collider2D::~Collider2D() { InstanceList<Collider2D>::Remove(this); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr; }
+Rigidbody2D* Collider2D::attachedRigidbody() const
+{
+    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
+}
 
 void Collider2D::OnDestroy()
 {

@@ -24,7 +24,8 @@ public:
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
                         int32_t layerMask = DefaultRaycastLayers, bool hitTriggers = true);
     /// Every hit, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray,
+                                              float maxDistance = std::numeric_limits<float>::infinity(),
                                               int32_t layerMask = DefaultRaycastLayers, bool hitTriggers = true);
 };
 
@@ -48,8 +49,8 @@ public:
     static Collider2D* OverlapPoint(Vector2 point, int32_t layerMask = -1);
     /// The nearest 2D shape a 3D ray passes through where it crosses the shape's plane (picking
     /// sprites through a camera).
-    static bool GetRayIntersection(const Ray& ray, RaycastHit2D& hit, float maxDistance = std::numeric_limits<float>::infinity(),
-                                   int32_t layerMask = -1);
+    static bool GetRayIntersection(const Ray& ray, RaycastHit2D& hit,
+                                   float maxDistance = std::numeric_limits<float>::infinity(), int32_t layerMask = -1);
 };
 
 } // namespace Engine

@@ -19,7 +19,8 @@ PhysicsSystem* PhysicsSystem::Ensure()
         return nullptr;
     if (auto* existing = rt->FindSystem<PhysicsSystem>())
         return existing;
-    return static_cast<PhysicsSystem*>(rt->AdoptSystem(std::make_unique<PhysicsSystem>(std::make_unique<SimpleContactWorld>())));
+    return static_cast<PhysicsSystem*>(
+        rt->AdoptSystem(std::make_unique<PhysicsSystem>(std::make_unique<SimpleContactWorld>())));
 }
 
 void PhysicsSystem::FixedStep(float step) { m_world->Step(step); }

@@ -12,10 +12,8 @@ struct Ray {
     Ray() = default;
     /// `direction` is normalised here (a zero direction stays zero).
     Ray(Vector3 rayOrigin, Vector3 rayDirection)
-        : origin(rayOrigin),
-          direction(glm::length(rayDirection) > 0 ? glm::normalize(rayDirection) : rayDirection)
-    {
-    }
+        : origin(rayOrigin), direction(glm::length(rayDirection) > 0 ? glm::normalize(rayDirection) : rayDirection)
+    {}
     /// The point `distance` units along the ray.
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };

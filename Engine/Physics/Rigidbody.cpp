@@ -35,8 +35,9 @@ void Rigidbody::Integrate(float step, Vector3 gravity)
 
 void Rigidbody::RegisterType(TypeRegistry& registry)
 {
-    registry.Enum<RigidbodyType>("Engine.RigidbodyType", {{"Dynamic", RigidbodyType::Dynamic}, {"Kinematic", RigidbodyType::Kinematic},
-                                                         {"Static", RigidbodyType::Static}});
+    registry.Enum<RigidbodyType>("Engine.RigidbodyType", {{"Dynamic", RigidbodyType::Dynamic},
+                                                          {"Kinematic", RigidbodyType::Kinematic},
+                                                          {"Static", RigidbodyType::Static}});
     registry.Class<Rigidbody, Component>("Engine.Rigidbody")
         .Field("bodyType", &Rigidbody::bodyType, &Rigidbody::SetBodyType)
         .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)

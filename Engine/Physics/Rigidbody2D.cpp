@@ -36,8 +36,8 @@ void Rigidbody2D::Integrate(float step, Vector2 gravity)
 void Rigidbody2D::RegisterType(TypeRegistry& registry)
 {
     registry.Enum<RigidbodyType2D>("Engine.RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
-                                                             {"Kinematic", RigidbodyType2D::Kinematic},
-                                                             {"Static", RigidbodyType2D::Static}});
+                                                              {"Kinematic", RigidbodyType2D::Kinematic},
+                                                              {"Static", RigidbodyType2D::Static}});
     registry.Class<Rigidbody2D, Component>("Engine.Rigidbody2D")
         .Field("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::SetBodyType)
         .Field("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::SetGravityScale)

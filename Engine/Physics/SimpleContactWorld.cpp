@@ -32,7 +32,9 @@ uint64_t PairKey(const Component* a, const Component* b)
 OrientedRect RectOf(const BoxCollider2D* box)
 {
     const float a = box->worldAngle();
-    return OrientedRect{box->worldCenter(), {Vector2(std::cos(a), std::sin(a)), Vector2(-std::sin(a), std::cos(a))}, box->worldHalfSize()};
+    return OrientedRect{box->worldCenter(),
+                        {Vector2(std::cos(a), std::sin(a)), Vector2(-std::sin(a), std::cos(a))},
+                        box->worldHalfSize()};
 }
 
 // The objects that hear about a shape's contacts: its own, and its body's when that is elsewhere.
@@ -66,7 +68,16 @@ void SimpleContactWorld::Collect3D()
         if (!c->isActiveAndEnabled())
             continue;
         Rigidbody* body = c->attachedRigidbody();
-        Shape s{c, body, c->bounds(), c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {}, {}, {}, 0};
+        Shape s{c,
+                body,
+                c->bounds(),
+                c->isTrigger(),
+                body ? static_cast<int>(body->bodyType()) : kNoBody,
+                Kind::Other,
+                {},
+                {},
+                {},
+                0};
         if (auto* box = dynamic_cast<BoxCollider*>(c)) {
             s.kind = Kind::Box;
             s.obb = box->worldBox();
@@ -90,7 +101,8 @@ void SimpleContactWorld::Collect2D()
             continue;
         Bounds box = c->bounds();
         box.center.z = 0; // depth plays no part in 2D
-        Shape s{c, body, box, c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {}, {}, {}, 0};
+        Shape s{c,  body, box, c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {},
+                {}, {},   0};
         if (auto* rect = dynamic_cast<BoxCollider2D*>(c)) {
             s.kind = Kind::Rect;
             s.rect = RectOf(rect);
@@ -143,7 +155,8 @@ void SimpleContactWorld::Sweep(std::vector<Shape>& shapes, bool is2D)
     m_order.resize(shapes.size());
     for (uint32_t i = 0; i < m_order.size(); ++i)
         m_order[i] = i;
-    std::sort(m_order.begin(), m_order.end(), [&](uint32_t x, uint32_t y) { return shapes[x].box.min().x < shapes[y].box.min().x; });
+    std::sort(m_order.begin(), m_order.end(),
+              [&](uint32_t x, uint32_t y) { return shapes[x].box.min().x < shapes[y].box.min().x; });
     for (size_t i = 0; i < m_order.size(); ++i) {
         const Shape& a = shapes[m_order[i]];
         const float maxX = a.box.max().x;
@@ -215,7 +228,8 @@ void SimpleContactWorld::Step(float step)
         }
     }
     std::sort(exits.begin(), exits.end(), [](const Event& x, const Event& y) {
-        return x.a.handle().index != y.a.handle().index ? x.a.handle().index < y.a.handle().index : x.b.handle().index < y.b.handle().index;
+        return x.a.handle().index != y.a.handle().index ? x.a.handle().index < y.a.handle().index
+                                                        : x.b.handle().index < y.b.handle().index;
     });
     std::vector<Event> events = std::move(exits);
     events.insert(events.end(), m_events.begin(), m_events.end());
@@ -264,7 +278,13 @@ void SimpleContactWorld::DispatchSide(const Event& e, int side)
                             b->OnTriggerExit2D(themRef.get());
                     });
                 } else {
-                    Collision2D c{them, me, theirBody, myBody, them->gameObject(), them->transform(), VelocityOf(theirBody) - VelocityOf(myBody)};
+                    Collision2D c{them,
+                                  me,
+                                  theirBody,
+                                  myBody,
+                                  them->gameObject(),
+                                  them->transform(),
+                                  VelocityOf(theirBody) - VelocityOf(myBody)};
                     SendToBehaviours(go, "OnCollision2D", DispatchTo::AllBehaviours, [&](Behaviour* b) {
                         if (!themRef || !meRef)
                             return;
@@ -300,7 +320,8 @@ void SimpleContactWorld::DispatchSide(const Event& e, int side)
                             b->OnTriggerExit(themRef.get());
                     });
                 } else {
-                    Collision c{them, theirBody, them->gameObject(), them->transform(), VelocityOf(theirBody) - VelocityOf(myBody)};
+                    Collision c{them, theirBody, them->gameObject(), them->transform(),
+                                VelocityOf(theirBody) - VelocityOf(myBody)};
                     SendToBehaviours(go, "OnCollision", DispatchTo::AllBehaviours, [&](Behaviour* b) {
                         if (!themRef || !meRef)
                             return;

@@ -42,10 +42,10 @@ private:
         int bodyKind; // 0 dynamic, 1 kinematic, 2 static, 3 none
         Kind kind;
         // World geometry, worked out once per step.
-        OrientedBox obb;       // Box
-        OrientedRect rect;     // Rect
-        Vector3 centre{0};     // Sphere, Circle (x, y)
-        float radius = 0;      // Sphere, Circle
+        OrientedBox obb; // Box
+        OrientedRect rect; // Rect
+        Vector3 centre{0}; // Sphere, Circle (x, y)
+        float radius = 0; // Sphere, Circle
     };
     struct Contact {
         Ref<Component> a, b;

@@ -15,34 +15,56 @@ KeyCode FromSdlKey(SDL_Keycode k)
         return static_cast<KeyCode>(k);
     switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    default: return KeyCode::None;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_KP_ENTER:
+        return KeyCode::KeypadEnter;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    default:
+        return KeyCode::None;
     }
 }
 
 int32_t FromSdlButton(uint8_t b)
 {
     switch (b) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -73,7 +95,8 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings)
     std::shared_ptr<SdlWindow> self(new SdlWindow());
     self->m = std::make_unique<Impl>();
     self->m->frameCap = settings.frameCap;
-    self->m->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    self->m->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                       settings.height, flags);
     if (!self->m->window) {
         Log::Error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
         return nullptr;
@@ -143,7 +166,9 @@ void SdlWindow::Handle(const void* sdlEvent)
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            Application::Quit();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (!Application::isPaused())
@@ -154,8 +179,11 @@ void SdlWindow::Handle(const void* sdlEvent)
             if (Application::isPaused())
                 Application::RaisePause(false);
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(width(), height()); break;
-        default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Screen::SetSize(width(), height());
+            break;
+        default:
+            break;
         }
         break;
     case SDL_MOUSEMOTION:

@@ -157,8 +157,9 @@ bool PlayerPrefs::Save()
     Store& s = Opened();
     const size_t count = s.pending.size() + (s.clearPending ? 1 : 0);
     if (!s.database.isOpen()) {
-        Log::Error(fmt::format("PlayerPrefs: Save failed: {}; {} pending changes are kept in memory for this session only",
-                               s.database.unavailableReason(), count));
+        Log::Error(
+            fmt::format("PlayerPrefs: Save failed: {}; {} pending changes are kept in memory for this session only",
+                        s.database.unavailableReason(), count));
         return false;
     }
     if (count == 0)

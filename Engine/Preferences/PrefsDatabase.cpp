@@ -196,7 +196,8 @@ PrefsDatabase::Outcome PrefsDatabase::TryOpen(Rows& rows, std::string& reason)
         return Outcome::NotAStore;
     }
 
-    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc != SQLITE_OK) {
         reason = ErrorText(m_db, rc);
         return IsNotAStore(rc) ? Outcome::NotAStore : Outcome::Unavailable;
@@ -241,7 +242,8 @@ bool PrefsDatabase::LoadImmutable(Rows& rows)
             uri += fmt::format("%{:02X}", c);
     }
     uri += "?immutable=1";
-    const int rc = sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     std::string reason;
     const bool loaded = rc == SQLITE_OK && ReadRows(rows, reason) == Outcome::Ok;
     Close();
@@ -377,8 +379,9 @@ bool PrefsDatabase::MoveAside(const std::string& reason)
     std::error_code ec;
     fs::rename(m_path, aside, ec);
     if (ec) {
-        m_unavailable = fmt::format("'{}' is not a valid preferences database ({}) and cannot be moved aside to '{}' ({})",
-                                    m_path, reason, aside, ec.message());
+        m_unavailable =
+            fmt::format("'{}' is not a valid preferences database ({}) and cannot be moved aside to '{}' ({})", m_path,
+                        reason, aside, ec.message());
         Log::Error(fmt::format("PlayerPrefs: {}; preferences are kept in memory for this session only", m_unavailable));
         return false;
     }

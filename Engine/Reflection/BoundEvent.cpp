@@ -43,12 +43,18 @@ std::string DisplayName(const Object* o)
 bool ArgumentFits(ArgumentKind parameter, const MethodArgument& argument)
 {
     switch (parameter) {
-    case ArgumentKind::None: return std::holds_alternative<std::monostate>(argument);
-    case ArgumentKind::Bool: return std::holds_alternative<bool>(argument);
-    case ArgumentKind::Int: return std::holds_alternative<int32_t>(argument);
-    case ArgumentKind::Float: return std::holds_alternative<float>(argument) || std::holds_alternative<int32_t>(argument);
-    case ArgumentKind::String: return std::holds_alternative<std::string>(argument);
-    case ArgumentKind::Object: return std::holds_alternative<Ref<Object>>(argument);
+    case ArgumentKind::None:
+        return std::holds_alternative<std::monostate>(argument);
+    case ArgumentKind::Bool:
+        return std::holds_alternative<bool>(argument);
+    case ArgumentKind::Int:
+        return std::holds_alternative<int32_t>(argument);
+    case ArgumentKind::Float:
+        return std::holds_alternative<float>(argument) || std::holds_alternative<int32_t>(argument);
+    case ArgumentKind::String:
+        return std::holds_alternative<std::string>(argument);
+    case ArgumentKind::Object:
+        return std::holds_alternative<Ref<Object>>(argument);
     }
     return false;
 }
@@ -58,12 +64,18 @@ bool ArgumentFits(ArgumentKind parameter, const MethodArgument& argument)
 const char* ArgumentKindName(ArgumentKind kind)
 {
     switch (kind) {
-    case ArgumentKind::None: return "no argument";
-    case ArgumentKind::Bool: return "a boolean";
-    case ArgumentKind::Int: return "an integer";
-    case ArgumentKind::Float: return "a number";
-    case ArgumentKind::String: return "a string";
-    case ArgumentKind::Object: return "an object reference";
+    case ArgumentKind::None:
+        return "no argument";
+    case ArgumentKind::Bool:
+        return "a boolean";
+    case ArgumentKind::Int:
+        return "an integer";
+    case ArgumentKind::Float:
+        return "a number";
+    case ArgumentKind::String:
+        return "a string";
+    case ArgumentKind::Object:
+        return "an object reference";
     }
     return "?";
 }
@@ -82,7 +94,9 @@ void BoundEvent::Invoke()
         if (!method || !receiver) {
             Log::Error(fmt::format("Bound call {}.{} on '{}' cannot be made: {}", call.component, call.method,
                                    DisplayName(target),
-                                   !type ? "unknown type" : !method ? "no such method" : "no such component"),
+                                   !type     ? "unknown type"
+                                   : !method ? "no such method"
+                                             : "no such component"),
                        target);
             continue;
         }
@@ -120,7 +134,8 @@ bool FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& v, ReadContext& ctx
         {
             ReadContext::Scope scope(ctx, "target");
             Object* object = nullptr;
-            if (!ctx.ReadReference(*target, object, [](Object*) { return true; }, typeid(Object)))
+            if (!ctx.ReadReference(
+                    *target, object, [](Object*) { return true; }, typeid(Object)))
                 continue;
             call.target = Ref<Object>(object);
         }
@@ -132,7 +147,8 @@ bool FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& v, ReadContext& ctx
             bool ambiguous = false;
             type = ctx.registry().Find(component->get<std::string>(), &ambiguous);
             if (!type) {
-                ctx.Error(fmt::format("{} type '{}'", ambiguous ? "ambiguous" : "unknown", component->get<std::string>()));
+                ctx.Error(
+                    fmt::format("{} type '{}'", ambiguous ? "ambiguous" : "unknown", component->get<std::string>()));
                 continue;
             }
             call.component = component->get<std::string>();
@@ -144,7 +160,8 @@ bool FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& v, ReadContext& ctx
                 continue;
             info = type->FindMethod(method->get<std::string>());
             if (!info) {
-                ctx.Error(fmt::format("'{}' has no callable method '{}'", type->fullName(), method->get<std::string>()));
+                ctx.Error(
+                    fmt::format("'{}' has no callable method '{}'", type->fullName(), method->get<std::string>()));
                 continue;
             }
             call.method = method->get<std::string>();
@@ -165,7 +182,8 @@ bool FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& v, ReadContext& ctx
                 call.argument = a.get<std::string>();
             else if (a.is_object()) {
                 Object* object = nullptr;
-                if (!ctx.ReadReference(a, object, [](Object*) { return true; }, typeid(Object)))
+                if (!ctx.ReadReference(
+                        a, object, [](Object*) { return true; }, typeid(Object)))
                     continue;
                 call.argument = Ref<Object>(object);
             } else if (!a.is_null()) {

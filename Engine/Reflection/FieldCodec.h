@@ -40,10 +40,17 @@ template <class T>
 struct FieldCodec; // specialised below; a type without one cannot be a field
 
 template <class T>
-concept SerializableField = requires(const Json& j, T& v, const T& cv, ReadContext& rc, WriteContext& wc) {
-    { FieldCodec<T>::Read(j, v, rc) } -> std::same_as<bool>;
-    { FieldCodec<T>::Write(cv, wc) } -> std::same_as<Json>;
-    { FieldCodec<T>::kHasRefs } -> std::convertible_to<bool>;
+concept SerializableField = requires(const Json& j, T& v, const T& cv, ReadContext& rc, WriteContext& wc)
+{
+    {
+        FieldCodec<T>::Read(j, v, rc)
+        } -> std::same_as<bool>;
+    {
+        FieldCodec<T>::Write(cv, wc)
+        } -> std::same_as<Json>;
+    {
+        FieldCodec<T>::kHasRefs
+        } -> std::convertible_to<bool>;
 };
 
 /// Visits the references in `value` (nothing for types that cannot hold any).
@@ -92,7 +99,8 @@ struct FieldCodec<int32_t> {
     static bool Read(const Json& j, int32_t& v, ReadContext& ctx)
     {
         int64_t wide = 0;
-        if (!Detail::ReadInteger(j, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), wide, ctx))
+        if (!Detail::ReadInteger(j, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), wide,
+                                 ctx))
             return false;
         v = static_cast<int32_t>(wide);
         return true;
@@ -121,7 +129,7 @@ struct FieldCodec<std::string> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static constexpr bool kHasRefs = false;
     using Underlying = std::underlying_type_t<E>;

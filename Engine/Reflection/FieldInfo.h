@@ -143,7 +143,10 @@ private:
 };
 
 template <class R>
-concept RecordType = std::is_class_v<R> && requires(RecordFields<R>& f) { R::DescribeFields(f); };
+concept RecordType = std::is_class_v<R> && requires(RecordFields<R>& f)
+{
+    R::DescribeFields(f);
+};
 
 /// The table of record type R, built once on first use.
 template <RecordType R>
@@ -166,7 +169,10 @@ Json WriteRecord(const void* record, const std::vector<FieldInfo>& fields, Write
 template <RecordType R>
 struct FieldCodec<R> {
     static constexpr bool kHasRefs = true; // cannot be known at compile time; visiting is cheap
-    static bool Read(const Json& j, R& v, ReadContext& ctx) { return Detail::ReadRecord(j, &v, RecordFieldTable<R>(), ctx); }
+    static bool Read(const Json& j, R& v, ReadContext& ctx)
+    {
+        return Detail::ReadRecord(j, &v, RecordFieldTable<R>(), ctx);
+    }
     static Json Write(const R& v, WriteContext& ctx) { return Detail::WriteRecord(&v, RecordFieldTable<R>(), ctx); }
     static void VisitRefs(R& v, const RefVisitor& visit)
     {

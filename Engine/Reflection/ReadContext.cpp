@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-ReadContext::ReadContext(std::string file, const TypeRegistry& registry) : m_file(std::move(file)), m_registry(registry) {}
+ReadContext::ReadContext(std::string file, const TypeRegistry& registry) : m_file(std::move(file)), m_registry(registry)
+{}
 
 std::string ReadContext::Path() const
 {
@@ -44,7 +45,10 @@ void ReadContext::ErrorAt(std::string_view key, std::string_view message)
     Error(message);
 }
 
-ReadContext::Scope::Scope(ReadContext& ctx, std::string_view key) : m_ctx(ctx) { ctx.m_path.push_back({key, 0, false}); }
+ReadContext::Scope::Scope(ReadContext& ctx, std::string_view key) : m_ctx(ctx)
+{
+    ctx.m_path.push_back({key, 0, false});
+}
 ReadContext::Scope::Scope(ReadContext& ctx, size_t index) : m_ctx(ctx) { ctx.m_path.push_back({{}, index, true}); }
 ReadContext::Scope::~Scope() { m_ctx.m_path.pop_back(); }
 

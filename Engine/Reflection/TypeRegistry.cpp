@@ -53,8 +53,8 @@ TypeInfo* TypeRegistry::AddType(std::string fullName, const std::type_info& type
 
 void TypeRegistry::ReportMissingBase(const std::string& fullName, const char* baseName)
 {
-    Log::Error(fmt::format("Type '{}' names a base ({}) that is not registered yet; register bases first",
-                           fullName, baseName));
+    Log::Error(fmt::format("Type '{}' names a base ({}) that is not registered yet; register bases first", fullName,
+                           baseName));
 }
 
 bool TypeRegistry::FindEnumValue(const std::type_info& type, std::string_view name, int64_t& value) const
@@ -109,8 +109,8 @@ std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) const
         return nullptr;
     }
     if (!info->creatable()) {
-        Log::Error(fmt::format("Type '{}' cannot be created (abstract or without a default constructor)",
-                               info->fullName()));
+        Log::Error(
+            fmt::format("Type '{}' cannot be created (abstract or without a default constructor)", info->fullName()));
         return nullptr;
     }
     return info->Create();

@@ -56,8 +56,8 @@ public:
 
     /// A field reached through a getter `V get() const` and a setter `void set(V)`.
     template <class G, class S>
-        requires std::is_member_function_pointer_v<G> && std::is_member_function_pointer_v<S>
-    ClassBuilder& Field(std::string name, G getter, S setter)
+    requires std::is_member_function_pointer_v<G> && std::is_member_function_pointer_v<S> ClassBuilder&
+    Field(std::string name, G getter, S setter)
     {
         using GetClass = typename Detail::GetterTraits<G>::Class;
         using SetClass = typename Detail::SetterTraits<S>::Class;

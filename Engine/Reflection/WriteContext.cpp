@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-WriteContext::WriteContext(std::string file, const TypeRegistry& registry) : m_file(std::move(file)), m_registry(registry) {}
+WriteContext::WriteContext(std::string file, const TypeRegistry& registry)
+    : m_file(std::move(file)), m_registry(registry)
+{}
 
 Json WriteContext::WriteReference(const Object* target)
 {
@@ -20,10 +22,10 @@ Json WriteContext::WriteReference(const Object* target)
     if (m_assetPath)
         if (auto path = m_assetPath(target))
             return Json{{"asset", *path}};
-    if (m_localId || m_assetPath)
-    {
+    if (m_localId || m_assetPath) {
         const auto* component = dynamic_cast<const Component*>(target);
-        const std::string& name = component && component->gameObject() ? component->gameObject()->name() : target->name();
+        const std::string& name =
+            component && component->gameObject() ? component->gameObject()->name() : target->name();
         Warning(fmt::format("a reference to '{}' points outside the file and is not an asset; written as null", name));
     }
     return nullptr;

@@ -70,7 +70,8 @@ Matrix4x4 Camera::projectionMatrix() const
 {
     const float a = aspect();
     if (m_orthographic)
-        return glm::ortho(-m_orthographicSize * a, m_orthographicSize * a, -m_orthographicSize, m_orthographicSize, m_near, m_far);
+        return glm::ortho(-m_orthographicSize * a, m_orthographicSize * a, -m_orthographicSize, m_orthographicSize,
+                          m_near, m_far);
     return glm::perspective(m_fieldOfView * Mathf::Deg2Rad, a, m_near, m_far);
 }
 
@@ -107,7 +108,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const
 {
     const Rect r = pixelRect();
-    return Vector3(r.width > 0 ? (screen.x - r.x) / r.width : 0, r.height > 0 ? (screen.y - r.y) / r.height : 0, screen.z);
+    return Vector3(r.width > 0 ? (screen.x - r.x) / r.width : 0, r.height > 0 ? (screen.y - r.y) / r.height : 0,
+                   screen.z);
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const
@@ -133,9 +135,9 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(S
 void Camera::RegisterType(TypeRegistry& registry)
 {
     registry.Enum<CameraClearFlags>("Engine.Camera.CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
-                                                                      {"SolidColor", CameraClearFlags::SolidColor},
-                                                                      {"Depth", CameraClearFlags::Depth},
-                                                                      {"Nothing", CameraClearFlags::Nothing}});
+                                                                       {"SolidColor", CameraClearFlags::SolidColor},
+                                                                       {"Depth", CameraClearFlags::Depth},
+                                                                       {"Nothing", CameraClearFlags::Nothing}});
     registry.Class<Camera, Behaviour>("Engine.Camera")
         .Field("orthographic", &Camera::orthographic, &Camera::SetOrthographic)
         .Field("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)

@@ -21,7 +21,9 @@ Light* Light::mainDirectional()
 
 void Light::RegisterType(TypeRegistry& registry)
 {
-    registry.Enum<LightType>("Engine.LightType", {{"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}});
+    registry.Enum<LightType>(
+        "Engine.LightType",
+        {{"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}});
     registry.Class<Light, Behaviour>("Engine.Light")
         .Field("type", &Light::type, &Light::SetType)
         .Field("color", &Light::color, &Light::SetColor)

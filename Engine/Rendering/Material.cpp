@@ -66,8 +66,14 @@ std::unique_ptr<Material> Material::Clone() const
     return copy;
 }
 
-bool Material::unlit() const { return Contains(m_shader, "Unlit") || Contains(m_shader, "Sprites") || Contains(m_shader, "UI"); }
-bool Material::transparent() const { return Contains(m_shader, "Transparent") || Contains(m_shader, "Sprites") || Contains(m_shader, "UI"); }
+bool Material::unlit() const
+{
+    return Contains(m_shader, "Unlit") || Contains(m_shader, "Sprites") || Contains(m_shader, "UI");
+}
+bool Material::transparent() const
+{
+    return Contains(m_shader, "Transparent") || Contains(m_shader, "Sprites") || Contains(m_shader, "UI");
+}
 
 Color Material::GetColor(const std::string& property) const
 {
@@ -81,7 +87,10 @@ Texture2D* Material::GetTexture(const std::string& property) const
     return it == m_textures.end() ? nullptr : it->second.texture.get();
 }
 
-void Material::SetTexture(const std::string& property, Texture2D* t) { m_textures[property].texture = Ref<Texture2D>(t); }
+void Material::SetTexture(const std::string& property, Texture2D* t)
+{
+    m_textures[property].texture = Ref<Texture2D>(t);
+}
 
 Vector2 Material::GetTextureOffset(const std::string& property) const
 {
@@ -99,9 +108,13 @@ Vector2 Material::GetTextureScale(const std::string& property) const
 
 void Material::SetTextureScale(const std::string& property, Vector2 scale) { m_textures[property].scale = scale; }
 
-bool Material::HasProperty(const std::string& property) const { return m_colors.count(property) || m_textures.count(property); }
+bool Material::HasProperty(const std::string& property) const
+{
+    return m_colors.count(property) || m_textures.count(property);
+}
 
-std::unique_ptr<Material> Material::FromJson(const json& data, const std::string& fileName, const TextureResolver& resolveTexture)
+std::unique_ptr<Material> Material::FromJson(const json& data, const std::string& fileName,
+                                             const TextureResolver& resolveTexture)
 {
     auto material = std::make_unique<Material>();
     {
@@ -165,7 +178,8 @@ std::unique_ptr<Material> Material::FromJson(const json& data, const std::string
                         applyTexture(property, v, slotPath + "/texture");
                     else if (field == "offset" || field == "scale") {
                         if (auto vec = ReadVector2(v))
-                            field == "offset" ? material->SetTextureOffset(property, *vec) : material->SetTextureScale(property, *vec);
+                            field == "offset" ? material->SetTextureOffset(property, *vec)
+                                              : material->SetTextureScale(property, *vec);
                         else
                             bad(slotPath + "/" + field, "a vector [x, y]");
                     } else {

@@ -31,9 +31,12 @@ Mesh* MeshFilter::mesh()
 
 void MeshFilter::RegisterType(TypeRegistry& registry)
 {
-    registry.Enum<PrimitiveType>("Engine.PrimitiveType", {{"Sphere", PrimitiveType::Sphere}, {"Capsule", PrimitiveType::Capsule},
-                                                         {"Cylinder", PrimitiveType::Cylinder}, {"Cube", PrimitiveType::Cube},
-                                                         {"Plane", PrimitiveType::Plane}, {"Quad", PrimitiveType::Quad}});
+    registry.Enum<PrimitiveType>("Engine.PrimitiveType", {{"Sphere", PrimitiveType::Sphere},
+                                                          {"Capsule", PrimitiveType::Capsule},
+                                                          {"Cylinder", PrimitiveType::Cylinder},
+                                                          {"Cube", PrimitiveType::Cube},
+                                                          {"Plane", PrimitiveType::Plane},
+                                                          {"Quad", PrimitiveType::Quad}});
     registry.Class<MeshFilter, Component>("Engine.MeshFilter")
         .Field("sharedMesh", &MeshFilter::meshRef, &MeshFilter::SetMeshRef)
         .Field("primitive", &MeshFilter::primitive, &MeshFilter::SetPrimitive)

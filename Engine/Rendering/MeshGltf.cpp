@@ -15,7 +15,10 @@
 namespace Engine {
 namespace {
 
-bool NoImages(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) { return true; }
+bool NoImages(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*)
+{
+    return true;
+}
 
 // Reads accessor `index` as `count` floats per element; false when the accessor is unusable.
 bool ReadFloats(const tinygltf::Model& model, int index, int count, std::vector<float>& out)
@@ -65,7 +68,9 @@ bool ReadIndices(const tinygltf::Model& model, int index, std::vector<uint32_t>&
     out.resize(acc.count);
     for (size_t i = 0; i < acc.count; ++i) {
         const unsigned char* p = &data[start + stride * i];
-        out[i] = size == 4 ? *reinterpret_cast<const uint32_t*>(p) : size == 2 ? *reinterpret_cast<const uint16_t*>(p) : *p;
+        out[i] = size == 4   ? *reinterpret_cast<const uint32_t*>(p)
+                 : size == 2 ? *reinterpret_cast<const uint16_t*>(p)
+                             : *p;
     }
     return true;
 }
@@ -80,7 +85,8 @@ std::vector<std::unique_ptr<Mesh>> Mesh::LoadGltf(const std::string& path)
     tinygltf::Model model;
     std::string error, warning;
     const bool binary = path.size() >= 4 && path.compare(path.size() - 4, 4, ".glb") == 0;
-    const bool ok = binary ? loader.LoadBinaryFromFile(&model, &error, &warning, path) : loader.LoadASCIIFromFile(&model, &error, &warning, path);
+    const bool ok = binary ? loader.LoadBinaryFromFile(&model, &error, &warning, path)
+                           : loader.LoadASCIIFromFile(&model, &error, &warning, path);
     if (!warning.empty())
         Log::Warning(fmt::format("{}: {}", path, warning));
     if (!ok) {
@@ -127,7 +133,8 @@ std::vector<std::unique_ptr<Mesh>> Mesh::LoadGltf(const std::string& path)
             // viewer, and reverse each triangle since glTF fronts wind counter-clockwise.
             for (size_t i = 0; i < count; ++i) {
                 mesh->vertices.emplace_back(pos[i * 3], pos[i * 3 + 1], -pos[i * 3 + 2]);
-                mesh->normals.push_back(hasNormals ? Vector3(nrm[i * 3], nrm[i * 3 + 1], -nrm[i * 3 + 2]) : Vector3(0, 1, 0));
+                mesh->normals.push_back(hasNormals ? Vector3(nrm[i * 3], nrm[i * 3 + 1], -nrm[i * 3 + 2])
+                                                   : Vector3(0, 1, 0));
                 mesh->uv.push_back(hasUv ? Vector2(tex[i * 2], 1 - tex[i * 2 + 1]) : Vector2(0));
             }
             for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -135,7 +142,8 @@ std::vector<std::unique_ptr<Mesh>> Mesh::LoadGltf(const std::string& path)
                     Log::Error(fmt::format("{}: an index is out of range; triangle skipped", where));
                     continue;
                 }
-                mesh->triangles.insert(mesh->triangles.end(), {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
+                mesh->triangles.insert(mesh->triangles.end(),
+                                       {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
             }
         }
         if (!anyNormals)

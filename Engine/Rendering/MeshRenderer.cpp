@@ -24,6 +24,9 @@ Bounds MeshRenderer::bounds() const
     return TransformBounds(mesh->bounds(), transform()->localToWorldMatrix());
 }
 
-void MeshRenderer::RegisterType(TypeRegistry& registry) { registry.Class<MeshRenderer, Renderer>("Engine.MeshRenderer"); }
+void MeshRenderer::RegisterType(TypeRegistry& registry)
+{
+    registry.Class<MeshRenderer, Renderer>("Engine.MeshRenderer");
+}
 
 } // namespace Engine

@@ -65,23 +65,24 @@ void AddPresentationLoaders()
                               auto* owned = static_cast<Texture2D*>(Adopt(std::move(texture)));
                               return Adopt(Sprite::Create(owned));
                           }});
-    Resources::AddLoader({".material.json", &typeid(Material), [](const std::string& file, const std::string& resourcePath) -> Object* {
-                              std::ifstream in(file, std::ios::binary);
-                              std::ostringstream text;
-                              text << in.rdbuf();
-                              nlohmann::json data;
-                              try {
-                                  data = nlohmann::json::parse(text.str());
-                              } catch (const nlohmann::json::parse_error& e) {
-                                  Log::Error(fmt::format("{}: not valid JSON: {}", resourcePath, e.what()));
-                                  return nullptr;
-                              }
-                              const auto resolve = [](const std::string& path) -> Texture2D* {
-                                  Sprite* sprite = Resources::Load<Sprite>(path);
-                                  return sprite ? sprite->texture() : nullptr;
-                              };
-                              return Adopt(Material::FromJson(data, resourcePath, resolve));
-                          }});
+    Resources::AddLoader(
+        {".material.json", &typeid(Material), [](const std::string& file, const std::string& resourcePath) -> Object* {
+             std::ifstream in(file, std::ios::binary);
+             std::ostringstream text;
+             text << in.rdbuf();
+             nlohmann::json data;
+             try {
+                 data = nlohmann::json::parse(text.str());
+             } catch (const nlohmann::json::parse_error& e) {
+                 Log::Error(fmt::format("{}: not valid JSON: {}", resourcePath, e.what()));
+                 return nullptr;
+             }
+             const auto resolve = [](const std::string& path) -> Texture2D* {
+                 Sprite* sprite = Resources::Load<Sprite>(path);
+                 return sprite ? sprite->texture() : nullptr;
+             };
+             return Adopt(Material::FromJson(data, resourcePath, resolve));
+         }});
     for (const char* extension : {".gltf", ".glb"})
         Resources::AddLoader({extension, &typeid(Mesh), [](const std::string& file, const std::string&) -> Object* {
                                   auto meshes = Mesh::LoadGltf(file);

@@ -30,10 +30,10 @@ std::unique_ptr<Mesh> Cube()
     const float h = 0.5f;
     // Each face: bottom-left, top-left, top-right, bottom-right as seen from outside.
     AddQuad(*m, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1}); // front (-z)
-    AddQuad(*m, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});      // back (+z)
-    AddQuad(*m, {h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});      // right
+    AddQuad(*m, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1}); // back (+z)
+    AddQuad(*m, {h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0}); // right
     AddQuad(*m, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0}); // left
-    AddQuad(*m, {-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});      // top
+    AddQuad(*m, {-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0}); // top
     AddQuad(*m, {-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0}); // bottom
     return m;
 }
@@ -52,8 +52,10 @@ void Lathe(Mesh& m, int segments, int rings, Profile profile, bool smoothFromPro
             const float u = static_cast<float>(s) / static_cast<float>(segments);
             const float a = u * 2 * kPi;
             const Vector3 dir(std::cos(a), 0, std::sin(a));
-            Vector3 n = smoothFromProfile ? glm::normalize(dir * std::sqrt(std::max(0.0f, 1 - normalY * normalY)) + Vector3(0, normalY, 0))
-                                          : dir;
+            Vector3 n =
+                smoothFromProfile
+                    ? glm::normalize(dir * std::sqrt(std::max(0.0f, 1 - normalY * normalY)) + Vector3(0, normalY, 0))
+                    : dir;
             AddVertex(m, dir * radius + Vector3(0, y, 0), n, {1 - u, 1 - t});
         }
     }
@@ -72,7 +74,8 @@ void Disc(Mesh& m, int segments, float y, float radius, bool up)
     AddVertex(m, {0, y, 0}, n, {0.5f, 0.5f});
     for (int s = 0; s <= segments; ++s) {
         const float a = static_cast<float>(s) / static_cast<float>(segments) * 2 * kPi;
-        AddVertex(m, {std::cos(a) * radius, y, std::sin(a) * radius}, n, {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f});
+        AddVertex(m, {std::cos(a) * radius, y, std::sin(a) * radius}, n,
+                  {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f});
     }
     for (int s = 0; s < segments; ++s) {
         const uint32_t a = centre + 1 + s, b = a + 1;
@@ -90,17 +93,25 @@ struct Ring {
 std::unique_ptr<Mesh> Sphere()
 {
     auto m = std::make_unique<Mesh>();
-    Lathe(*m, 24, 16, [](float t) {
-        const float phi = t * kPi;
-        return Ring{0.5f * std::sin(phi), 0.5f * std::cos(phi), std::cos(phi)};
-    }, true);
+    Lathe(
+        *m, 24, 16,
+        [](float t) {
+            const float phi = t * kPi;
+            return Ring{0.5f * std::sin(phi), 0.5f * std::cos(phi), std::cos(phi)};
+        },
+        true);
     return m;
 }
 
 std::unique_ptr<Mesh> Cylinder()
 {
     auto m = std::make_unique<Mesh>();
-    Lathe(*m, 24, 1, [](float t) { return Ring{0.5f, 1 - 2 * t, 0}; }, false);
+    Lathe(
+        *m, 24, 1,
+        [](float t) {
+            return Ring{0.5f, 1 - 2 * t, 0};
+        },
+        false);
     Disc(*m, 24, 1, 0.5f, true);
     Disc(*m, 24, -1, 0.5f, false);
     return m;
@@ -110,16 +121,19 @@ std::unique_ptr<Mesh> Capsule()
 {
     // Hemisphere, straight part, hemisphere: total height 2, radius 0.5.
     auto m = std::make_unique<Mesh>();
-    Lathe(*m, 24, 24, [](float t) {
-        if (t < 1.0f / 3.0f) {
-            const float phi = t * 3 * kPi * 0.5f;
-            return Ring{0.5f * std::sin(phi), 0.5f + 0.5f * std::cos(phi), std::cos(phi)};
-        }
-        if (t <= 2.0f / 3.0f)
-            return Ring{0.5f, 0.5f - (t - 1.0f / 3.0f) * 3.0f, 0};
-        const float phi = kPi * 0.5f + (t - 2.0f / 3.0f) * 3 * kPi * 0.5f;
-        return Ring{0.5f * std::sin(phi), -0.5f + 0.5f * std::cos(phi), std::cos(phi)};
-    }, true);
+    Lathe(
+        *m, 24, 24,
+        [](float t) {
+            if (t < 1.0f / 3.0f) {
+                const float phi = t * 3 * kPi * 0.5f;
+                return Ring{0.5f * std::sin(phi), 0.5f + 0.5f * std::cos(phi), std::cos(phi)};
+            }
+            if (t <= 2.0f / 3.0f)
+                return Ring{0.5f, 0.5f - (t - 1.0f / 3.0f) * 3.0f, 0};
+            const float phi = kPi * 0.5f + (t - 2.0f / 3.0f) * 3 * kPi * 0.5f;
+            return Ring{0.5f * std::sin(phi), -0.5f + 0.5f * std::cos(phi), std::cos(phi)};
+        },
+        true);
     return m;
 }
 
@@ -152,12 +166,30 @@ std::unique_ptr<Mesh> BuildPrimitiveMesh(PrimitiveType type)
     std::unique_ptr<Mesh> m;
     const char* name = "";
     switch (type) {
-    case PrimitiveType::Cube: m = Cube(); name = "Cube"; break;
-    case PrimitiveType::Sphere: m = Sphere(); name = "Sphere"; break;
-    case PrimitiveType::Cylinder: m = Cylinder(); name = "Cylinder"; break;
-    case PrimitiveType::Capsule: m = Capsule(); name = "Capsule"; break;
-    case PrimitiveType::Plane: m = Plane(); name = "Plane"; break;
-    case PrimitiveType::Quad: m = Quad(); name = "Quad"; break;
+    case PrimitiveType::Cube:
+        m = Cube();
+        name = "Cube";
+        break;
+    case PrimitiveType::Sphere:
+        m = Sphere();
+        name = "Sphere";
+        break;
+    case PrimitiveType::Cylinder:
+        m = Cylinder();
+        name = "Cylinder";
+        break;
+    case PrimitiveType::Capsule:
+        m = Capsule();
+        name = "Capsule";
+        break;
+    case PrimitiveType::Plane:
+        m = Plane();
+        name = "Plane";
+        break;
+    case PrimitiveType::Quad:
+        m = Quad();
+        name = "Quad";
+        break;
     }
     if (!m)
         return nullptr;

@@ -42,7 +42,8 @@ std::vector<OrderedOverlay>& Overlays()
 void RenderSystem::AddOverlay(int32_t order, Overlay overlay)
 {
     auto& list = Overlays();
-    auto at = std::upper_bound(list.begin(), list.end(), order, [](int32_t o, const OrderedOverlay& e) { return o < e.order; });
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int32_t o, const OrderedOverlay& e) { return o < e.order; });
     list.insert(at, {order, std::move(overlay)});
 }
 
@@ -93,7 +94,8 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
             return;
         }
         const Vector3 at(item.model[3]);
-        blended.push_back({item, SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(), glm::length(at - eye)});
+        blended.push_back({item, SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(),
+                           glm::length(at - eye)});
     };
     const auto frustum = GeometryUtility::CalculateFrustumPlanes(camera);
     for (const Renderer* r : Renderer::All()) {

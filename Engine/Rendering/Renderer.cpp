@@ -42,7 +42,8 @@ Material* Renderer::OwnCopy(size_t slot)
     Material* current = m_slots[slot].get();
     if (!current)
         return nullptr;
-    const bool mine = std::any_of(m_owned.begin(), m_owned.end(), [current](const auto& m) { return m.get() == current; });
+    const bool mine =
+        std::any_of(m_owned.begin(), m_owned.end(), [current](const auto& m) { return m.get() == current; });
     if (mine)
         return current;
     m_owned.push_back(current->Clone());

@@ -8,7 +8,8 @@ std::unique_ptr<Sprite> Sprite::Create(Texture2D* texture, Rect rect, Vector2 pi
     auto sprite = std::make_unique<Sprite>();
     sprite->m_texture = Ref<Texture2D>(texture);
     if (rect.width <= 0 || rect.height <= 0)
-        rect = texture ? Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())} : Rect{0, 0, 1, 1};
+        rect = texture ? Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}
+                       : Rect{0, 0, 1, 1};
     sprite->m_rect = rect;
     sprite->m_pivot = pivot;
     sprite->m_pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;

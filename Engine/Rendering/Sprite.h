@@ -17,7 +17,8 @@ public:
     /// Registers the class and its file fields.
     static void RegisterType(TypeRegistry& registry);
     /// A sprite over `rect` of `texture` (the whole texture when `rect` is empty).
-    static std::unique_ptr<Sprite> Create(Texture2D* texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+    static std::unique_ptr<Sprite> Create(Texture2D* texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f);
 
     Texture2D* texture() const { return m_texture.get(); }
     Rect rect() const { return m_rect; }

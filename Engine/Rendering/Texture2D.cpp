@@ -30,9 +30,10 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01
 } // namespace
 
 Texture2D::Texture2D(int32_t width, int32_t height)
-    : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_pixels(static_cast<size_t>(m_width) * m_height * 4, 255)
-{
-}
+    : m_width(std::max(width, 1)),
+      m_height(std::max(height, 1)),
+      m_pixels(static_cast<size_t>(m_width) * m_height * 4, 255)
+{}
 
 std::unique_ptr<Texture2D> Texture2D::FromEncoded(const std::vector<uint8_t>& bytes, const std::string& nameForErrors)
 {

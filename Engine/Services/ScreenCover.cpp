@@ -9,8 +9,9 @@ namespace Engine::Services {
 UIQuad ScreenQuad(Rect rect, Color color, const Texture2D* texture)
 {
     UIQuad q;
-    q.toWorld = glm::scale(glm::translate(Matrix4x4(1), Vector3(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0)),
-                           Vector3(rect.width, rect.height, 1));
+    q.toWorld =
+        glm::scale(glm::translate(Matrix4x4(1), Vector3(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0)),
+                   Vector3(rect.width, rect.height, 1));
     q.color = color;
     q.texture = texture;
     return q;
@@ -25,7 +26,8 @@ const Texture2D* LabelCache::Get(const std::string& text, int32_t pixelSize)
     return it->second.get();
 }
 
-void LabelCache::AddCentred(LabelledQuads& out, const std::string& owner, const std::string& text, Rect area, int32_t pixelSize)
+void LabelCache::AddCentred(LabelledQuads& out, const std::string& owner, const std::string& text, Rect area,
+                            int32_t pixelSize)
 {
     const Texture2D* label = Get(text, pixelSize);
     if (!label)

@@ -23,7 +23,8 @@ public:
     /// The texture of `text` at `pixelSize`, or none when no font is available.
     const Texture2D* Get(const std::string& text, int32_t pixelSize);
     /// Adds `text` centred in `area` (shrunk to fit its width) to `out`.
-    void AddCentred(LabelledQuads& out, const std::string& owner, const std::string& text, Rect area, int32_t pixelSize);
+    void AddCentred(LabelledQuads& out, const std::string& owner, const std::string& text, Rect area,
+                    int32_t pixelSize);
 
 private:
     std::map<std::pair<std::string, int32_t>, std::unique_ptr<Texture2D>> m_labels;

@@ -18,7 +18,9 @@ void Button::OnPointerClick(PointerEventData& data)
 
 void Button::RegisterType(TypeRegistry& registry)
 {
-    registry.Class<Button, Selectable>("Engine.UI.Button").Field("onClick", &Button::onClick).Method("Press", &Button::Press);
+    registry.Class<Button, Selectable>("Engine.UI.Button")
+        .Field("onClick", &Button::onClick)
+        .Method("Press", &Button::Press);
 }
 
 } // namespace Engine

@@ -106,15 +106,16 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder()
     for (Canvas* c : InstanceList<Canvas>::All())
         if (c->isActiveAndEnabled() && c->isRootCanvas() && !c->IsMarkedForDestruction())
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return out;
 }
 
 void Canvas::RegisterType(TypeRegistry& registry)
 {
     registry.Enum<RenderMode>("Engine.UI.Canvas.RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
-                                                               {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
-                                                               {"WorldSpace", RenderMode::WorldSpace}});
+                                                              {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                                              {"WorldSpace", RenderMode::WorldSpace}});
     registry.Class<Canvas, Behaviour>("Engine.UI.Canvas")
         .Field("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
         .Field("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder);

@@ -16,9 +16,12 @@ float CanvasScaler::ScaleFor(Vector2 screen) const
     const float sx = screen.x / m_referenceResolution.x;
     const float sy = screen.y / m_referenceResolution.y;
     switch (m_screenMatchMode) {
-    case ScreenMatchMode::Expand: return std::min(sx, sy);
-    case ScreenMatchMode::Shrink: return std::max(sx, sy);
-    case ScreenMatchMode::MatchWidthOrHeight: break;
+    case ScreenMatchMode::Expand:
+        return std::min(sx, sy);
+    case ScreenMatchMode::Shrink:
+        return std::max(sx, sy);
+    case ScreenMatchMode::MatchWidthOrHeight:
+        break;
     }
     const float blended = std::log2(sx) + (std::log2(sy) - std::log2(sx)) * m_match;
     return std::pow(2.0f, blended);
@@ -26,9 +29,10 @@ float CanvasScaler::ScaleFor(Vector2 screen) const
 
 void CanvasScaler::RegisterType(TypeRegistry& registry)
 {
-    registry.Enum<ScaleMode>("Engine.UI.CanvasScaler.ScaleMode", {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
-                                                                   {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
-                                                                   {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}});
+    registry.Enum<ScaleMode>("Engine.UI.CanvasScaler.ScaleMode",
+                             {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                              {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
+                              {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}});
     registry.Enum<ScreenMatchMode>("Engine.UI.CanvasScaler.ScreenMatchMode",
                                    {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
                                     {"Expand", ScreenMatchMode::Expand},

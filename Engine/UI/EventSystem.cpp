@@ -85,7 +85,8 @@ bool EventSystem::IsPointerOverInteractiveUi(Vector2 screenPoint)
     if (hits.empty())
         return false;
     GameObject* top = hits.front().gameObject;
-    return ExecuteEvents::GetEventHandler<IPointerDownHandler>(top) || ExecuteEvents::GetEventHandler<IPointerClickHandler>(top) ||
+    return ExecuteEvents::GetEventHandler<IPointerDownHandler>(top) ||
+           ExecuteEvents::GetEventHandler<IPointerClickHandler>(top) ||
            ExecuteEvents::GetEventHandler<IPointerUpHandler>(top) || ExecuteEvents::GetEventHandler<IDragHandler>(top);
 }
 
@@ -133,7 +134,8 @@ void EventSystem::Process()
             }
         }
         if (m_pointer.dragging && m_pointer.pointerDrag && (m_pointer.delta.x != 0 || m_pointer.delta.y != 0))
-            ExecuteEvents::Execute<IDragHandler>(m_pointer.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(m_pointer); });
+            ExecuteEvents::Execute<IDragHandler>(m_pointer.pointerDrag.get(),
+                                                 [&](IDragHandler& h) { h.OnDrag(m_pointer); });
     }
     if (m_pressing && (input->WentUp(KeyCode::Mouse0) || !input->Held(KeyCode::Mouse0)))
         Release(hitRef.get());
@@ -148,10 +150,12 @@ void EventSystem::UpdateHover(GameObject* hit)
     m_hovered = now;
     for (const Ref<GameObject>& old : before)
         if (old && !Contains(now, old.get()))
-            ExecuteEvents::Execute<IPointerExitHandler>(old.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(m_pointer); });
+            ExecuteEvents::Execute<IPointerExitHandler>(old.get(),
+                                                        [&](IPointerExitHandler& h) { h.OnPointerExit(m_pointer); });
     for (const Ref<GameObject>& added : now)
         if (added && !Contains(before, added.get()))
-            ExecuteEvents::Execute<IPointerEnterHandler>(added.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(m_pointer); });
+            ExecuteEvents::Execute<IPointerEnterHandler>(added.get(),
+                                                         [&](IPointerEnterHandler& h) { h.OnPointerEnter(m_pointer); });
 }
 
 void EventSystem::Press(GameObject* hit)
@@ -164,7 +168,8 @@ void EventSystem::Press(GameObject* hit)
     m_pressing = true;
 
     SetSelectedGameObject(ExecuteEvents::GetEventHandler<ISelectHandler>(hitRef.get()));
-    GameObject* down = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hitRef.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(m_pointer); });
+    GameObject* down = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hitRef.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(m_pointer); });
     m_clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hitRef.get());
     m_pointer.pointerPress = down ? down : m_clickHandler.get();
     m_pointer.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hitRef.get());
@@ -181,10 +186,12 @@ void EventSystem::Release(GameObject* hit)
     GameObject* clickNow = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hitRef.get());
     if (clickNow && clickNow == m_clickHandler.get()) {
         ++m_pointer.clickCount;
-        ExecuteEvents::Execute<IPointerClickHandler>(clickNow, [&](IPointerClickHandler& h) { h.OnPointerClick(m_pointer); });
+        ExecuteEvents::Execute<IPointerClickHandler>(clickNow,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(m_pointer); });
     }
     if (m_pointer.dragging && m_pointer.pointerDrag)
-        ExecuteEvents::Execute<IEndDragHandler>(m_pointer.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(m_pointer); });
+        ExecuteEvents::Execute<IEndDragHandler>(m_pointer.pointerDrag.get(),
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(m_pointer); });
     m_pointer.dragging = false;
     m_pointer.pointerPress = nullptr;
     m_pointer.pointerDrag = nullptr;

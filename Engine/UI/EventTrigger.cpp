@@ -21,21 +21,21 @@ void EventTrigger::Run(EventTriggerType type)
 void EventTrigger::RegisterType(TypeRegistry& registry)
 {
     registry.Enum<EventTriggerType>("Engine.UI.EventTriggerType", {{"PointerEnter", EventTriggerType::PointerEnter},
-                                                                    {"PointerExit", EventTriggerType::PointerExit},
-                                                                    {"PointerDown", EventTriggerType::PointerDown},
-                                                                    {"PointerUp", EventTriggerType::PointerUp},
-                                                                    {"PointerClick", EventTriggerType::PointerClick},
-                                                                    {"Drag", EventTriggerType::Drag},
-                                                                    {"Drop", EventTriggerType::Drop},
-                                                                    {"Scroll", EventTriggerType::Scroll},
-                                                                    {"UpdateSelected", EventTriggerType::UpdateSelected},
-                                                                    {"Select", EventTriggerType::Select},
-                                                                    {"Deselect", EventTriggerType::Deselect},
-                                                                    {"Move", EventTriggerType::Move},
-                                                                    {"BeginDrag", EventTriggerType::BeginDrag},
-                                                                    {"EndDrag", EventTriggerType::EndDrag},
-                                                                    {"Submit", EventTriggerType::Submit},
-                                                                    {"Cancel", EventTriggerType::Cancel}});
+                                                                   {"PointerExit", EventTriggerType::PointerExit},
+                                                                   {"PointerDown", EventTriggerType::PointerDown},
+                                                                   {"PointerUp", EventTriggerType::PointerUp},
+                                                                   {"PointerClick", EventTriggerType::PointerClick},
+                                                                   {"Drag", EventTriggerType::Drag},
+                                                                   {"Drop", EventTriggerType::Drop},
+                                                                   {"Scroll", EventTriggerType::Scroll},
+                                                                   {"UpdateSelected", EventTriggerType::UpdateSelected},
+                                                                   {"Select", EventTriggerType::Select},
+                                                                   {"Deselect", EventTriggerType::Deselect},
+                                                                   {"Move", EventTriggerType::Move},
+                                                                   {"BeginDrag", EventTriggerType::BeginDrag},
+                                                                   {"EndDrag", EventTriggerType::EndDrag},
+                                                                   {"Submit", EventTriggerType::Submit},
+                                                                   {"Cancel", EventTriggerType::Cancel}});
     registry.Class<EventTrigger, Behaviour>("Engine.UI.EventTrigger").Field("triggers", &EventTrigger::triggers);
 }
 

@@ -33,16 +33,56 @@ public:
 
     std::vector<Entry> triggers;
 
-    void OnPointerEnter(PointerEventData& d) override { Run(EventTriggerType::PointerEnter); (void)d; }
-    void OnPointerExit(PointerEventData& d) override { Run(EventTriggerType::PointerExit); (void)d; }
-    void OnPointerDown(PointerEventData& d) override { Run(EventTriggerType::PointerDown); (void)d; }
-    void OnPointerUp(PointerEventData& d) override { Run(EventTriggerType::PointerUp); (void)d; }
-    void OnPointerClick(PointerEventData& d) override { Run(EventTriggerType::PointerClick); (void)d; }
-    void OnBeginDrag(PointerEventData& d) override { Run(EventTriggerType::BeginDrag); (void)d; }
-    void OnDrag(PointerEventData& d) override { Run(EventTriggerType::Drag); (void)d; }
-    void OnEndDrag(PointerEventData& d) override { Run(EventTriggerType::EndDrag); (void)d; }
-    void OnSelect(BaseEventData& d) override { Run(EventTriggerType::Select); (void)d; }
-    void OnDeselect(BaseEventData& d) override { Run(EventTriggerType::Deselect); (void)d; }
+    void OnPointerEnter(PointerEventData& d) override
+    {
+        Run(EventTriggerType::PointerEnter);
+        (void)d;
+    }
+    void OnPointerExit(PointerEventData& d) override
+    {
+        Run(EventTriggerType::PointerExit);
+        (void)d;
+    }
+    void OnPointerDown(PointerEventData& d) override
+    {
+        Run(EventTriggerType::PointerDown);
+        (void)d;
+    }
+    void OnPointerUp(PointerEventData& d) override
+    {
+        Run(EventTriggerType::PointerUp);
+        (void)d;
+    }
+    void OnPointerClick(PointerEventData& d) override
+    {
+        Run(EventTriggerType::PointerClick);
+        (void)d;
+    }
+    void OnBeginDrag(PointerEventData& d) override
+    {
+        Run(EventTriggerType::BeginDrag);
+        (void)d;
+    }
+    void OnDrag(PointerEventData& d) override
+    {
+        Run(EventTriggerType::Drag);
+        (void)d;
+    }
+    void OnEndDrag(PointerEventData& d) override
+    {
+        Run(EventTriggerType::EndDrag);
+        (void)d;
+    }
+    void OnSelect(BaseEventData& d) override
+    {
+        Run(EventTriggerType::Select);
+        (void)d;
+    }
+    void OnDeselect(BaseEventData& d) override
+    {
+        Run(EventTriggerType::Deselect);
+        (void)d;
+    }
 
     /// Runs every entry of this type, in order.
     void Run(EventTriggerType type);

@@ -10,7 +10,10 @@ namespace Engine {
 
 void RectOffset::DescribeFields(RecordFields<RectOffset>& f)
 {
-    f.Field("left", &RectOffset::left).Field("right", &RectOffset::right).Field("top", &RectOffset::top).Field("bottom", &RectOffset::bottom);
+    f.Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
 }
 
 namespace {
@@ -76,10 +79,12 @@ void GridLayoutGroup::SetLayout()
     const Vector2 block(static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
                         static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y);
     const Rect r = self->rect();
-    const Vector2 area(r.width - static_cast<float>(padding.left + padding.right), r.height - static_cast<float>(padding.top + padding.bottom));
+    const Vector2 area(r.width - static_cast<float>(padding.left + padding.right),
+                       r.height - static_cast<float>(padding.top + padding.bottom));
     const int32_t alignColumn = static_cast<int32_t>(childAlignment) % 3;
     const int32_t alignRow = static_cast<int32_t>(childAlignment) / 3;
-    const float offsetX = static_cast<float>(padding.left) + (area.x - block.x) * 0.5f * static_cast<float>(alignColumn);
+    const float offsetX =
+        static_cast<float>(padding.left) + (area.x - block.x) * 0.5f * static_cast<float>(alignColumn);
     const float offsetY = static_cast<float>(padding.top) + (area.y - block.y) * 0.5f * static_cast<float>(alignRow);
     const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
@@ -105,13 +110,15 @@ void GridLayoutGroup::SetLayout()
 void GridLayoutGroup::RegisterType(TypeRegistry& registry)
 {
     registry.Enum<Corner>("Engine.UI.GridLayoutGroup.Corner", {{"UpperLeft", Corner::UpperLeft},
-                                                                {"UpperRight", Corner::UpperRight},
-                                                                {"LowerLeft", Corner::LowerLeft},
-                                                                {"LowerRight", Corner::LowerRight}});
-    registry.Enum<Axis>("Engine.UI.GridLayoutGroup.Axis", {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
-    registry.Enum<Constraint>("Engine.UI.GridLayoutGroup.Constraint", {{"Flexible", Constraint::Flexible},
-                                                                        {"FixedColumnCount", Constraint::FixedColumnCount},
-                                                                        {"FixedRowCount", Constraint::FixedRowCount}});
+                                                               {"UpperRight", Corner::UpperRight},
+                                                               {"LowerLeft", Corner::LowerLeft},
+                                                               {"LowerRight", Corner::LowerRight}});
+    registry.Enum<Axis>("Engine.UI.GridLayoutGroup.Axis",
+                        {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
+    registry.Enum<Constraint>("Engine.UI.GridLayoutGroup.Constraint",
+                              {{"Flexible", Constraint::Flexible},
+                               {"FixedColumnCount", Constraint::FixedColumnCount},
+                               {"FixedRowCount", Constraint::FixedRowCount}});
     registry.Class<LayoutGroup, Behaviour>("Engine.UI.LayoutGroup");
     registry.Class<GridLayoutGroup, LayoutGroup>("Engine.UI.GridLayoutGroup")
         .Field("padding", &GridLayoutGroup::padding)

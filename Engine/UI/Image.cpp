@@ -31,8 +31,10 @@ bool Image::IsFilledAt(Vector2 p) const
         return true;
     const float amount = m_fillAmount;
     switch (m_fillMethod) {
-    case FillMethod::Horizontal: return m_fillOrigin == 1 ? p.x >= 1 - amount : p.x <= amount;
-    case FillMethod::Vertical: return m_fillOrigin == 1 ? p.y >= 1 - amount : p.y <= amount;
+    case FillMethod::Horizontal:
+        return m_fillOrigin == 1 ? p.x >= 1 - amount : p.x <= amount;
+    case FillMethod::Vertical:
+        return m_fillOrigin == 1 ? p.y >= 1 - amount : p.y <= amount;
     case FillMethod::Radial90: {
         static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         static const Vector2 cw[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
@@ -84,12 +86,15 @@ void Image::PopulateQuads(std::vector<UIQuad>& out) const
         return;
     switch (m_fillMethod) {
     case FillMethod::Horizontal:
-        out.push_back(m_fillOrigin == 1 ? SubQuad(local, {1 - m_fillAmount, 0}, {1, 1}) : SubQuad(local, {0, 0}, {m_fillAmount, 1}));
+        out.push_back(m_fillOrigin == 1 ? SubQuad(local, {1 - m_fillAmount, 0}, {1, 1})
+                                        : SubQuad(local, {0, 0}, {m_fillAmount, 1}));
         return;
     case FillMethod::Vertical:
-        out.push_back(m_fillOrigin == 1 ? SubQuad(local, {0, 1 - m_fillAmount}, {1, 1}) : SubQuad(local, {0, 0}, {1, m_fillAmount}));
+        out.push_back(m_fillOrigin == 1 ? SubQuad(local, {0, 1 - m_fillAmount}, {1, 1})
+                                        : SubQuad(local, {0, 0}, {1, m_fillAmount}));
         return;
-    default: break;
+    default:
+        break;
     }
     if (m_fillAmount >= 1) {
         out.push_back(SubQuad(local, {0, 0}, {1, 1}));
@@ -99,7 +104,8 @@ void Image::PopulateQuads(std::vector<UIQuad>& out) const
     for (int32_t row = 0; row < kRadialGrid; ++row) {
         int32_t runStart = -1;
         for (int32_t col = 0; col <= kRadialGrid; ++col) {
-            const bool filled = col < kRadialGrid && IsFilledAt({(static_cast<float>(col) + 0.5f) * cell, (static_cast<float>(row) + 0.5f) * cell});
+            const bool filled = col < kRadialGrid && IsFilledAt({(static_cast<float>(col) + 0.5f) * cell,
+                                                                 (static_cast<float>(row) + 0.5f) * cell});
             if (filled && runStart < 0)
                 runStart = col;
             if (!filled && runStart >= 0) {
@@ -113,7 +119,9 @@ void Image::PopulateQuads(std::vector<UIQuad>& out) const
 
 void Image::RegisterType(TypeRegistry& registry)
 {
-    registry.Enum<Type>("Engine.UI.Image.Type", {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}});
+    registry.Enum<Type>(
+        "Engine.UI.Image.Type",
+        {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}});
     registry.Enum<FillMethod>("Engine.UI.Image.FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                                              {"Vertical", FillMethod::Vertical},
                                                              {"Radial90", FillMethod::Radial90},

@@ -74,7 +74,8 @@ void RectTransform::ApplyToParent()
     if (!p)
         return;
     const Rect pr = p->rect();
-    const Vector2 reference = Vector2(pr.x, pr.y) + (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot) * Vector2(pr.width, pr.height);
+    const Vector2 reference =
+        Vector2(pr.x, pr.y) + (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot) * Vector2(pr.width, pr.height);
     const Vector2 at = reference + m_anchoredPosition;
     m_localPosition = Vector3(at, m_localPosition.z);
 }

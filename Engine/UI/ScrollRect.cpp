@@ -147,8 +147,8 @@ void ScrollRect::LateUpdate()
 void ScrollRect::RegisterType(TypeRegistry& registry)
 {
     registry.Enum<MovementType>("Engine.UI.ScrollRect.MovementType", {{"Unrestricted", MovementType::Unrestricted},
-                                                                       {"Elastic", MovementType::Elastic},
-                                                                       {"Clamped", MovementType::Clamped}});
+                                                                      {"Elastic", MovementType::Elastic},
+                                                                      {"Clamped", MovementType::Clamped}});
     registry.Class<ScrollRect, Behaviour>("Engine.UI.ScrollRect")
         .Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)

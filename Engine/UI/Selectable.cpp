@@ -53,11 +53,21 @@ void Selectable::ApplyState()
         return;
     Color c = m_colors.normalColor;
     switch (currentSelectionState()) {
-    case SelectionState::Normal: c = m_colors.normalColor; break;
-    case SelectionState::Highlighted: c = m_colors.highlightedColor; break;
-    case SelectionState::Pressed: c = m_colors.pressedColor; break;
-    case SelectionState::Selected: c = m_colors.selectedColor; break;
-    case SelectionState::Disabled: c = m_colors.disabledColor; break;
+    case SelectionState::Normal:
+        c = m_colors.normalColor;
+        break;
+    case SelectionState::Highlighted:
+        c = m_colors.highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        c = m_colors.pressedColor;
+        break;
+    case SelectionState::Selected:
+        c = m_colors.selectedColor;
+        break;
+    case SelectionState::Disabled:
+        c = m_colors.disabledColor;
+        break;
     }
     const float k = m_colors.colorMultiplier;
     target->CrossFadeColor(Color(c.r * k, c.g * k, c.b * k, c.a * k), m_colors.fadeDuration, true, true);

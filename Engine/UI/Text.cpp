@@ -176,10 +176,10 @@ void Text::PopulateQuads(std::vector<UIQuad>& out) const
         return;
     // Everything that shapes the picture; while it stays the same the texture is reused
     // without measuring again (best fit measures many sizes).
-    const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", m_text, m_font, m_fontSize, m_bestFit, m_minSize,
-                                        m_maxSize, static_cast<int>(m_fontStyle), static_cast<int>(m_alignment),
-                                        static_cast<int>(m_horizontalOverflow), area.width, area.height, m_lineSpacing,
-                                        PixelScale(), static_cast<int>(m_verticalOverflow));
+    const std::string key = fmt::format(
+        "{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", m_text, m_font, m_fontSize, m_bestFit, m_minSize, m_maxSize,
+        static_cast<int>(m_fontStyle), static_cast<int>(m_alignment), static_cast<int>(m_horizontalOverflow),
+        area.width, area.height, m_lineSpacing, PixelScale(), static_cast<int>(m_verticalOverflow));
     if (key != m_drawnKey) {
         const Layout layout = ChooseLayout(area);
         m_texture.reset();

@@ -58,7 +58,8 @@ protected:
     {
         std::vector<Engine::Ref<Engine::Material>> out;
         for (int i = 0; i < count; ++i)
-            out.emplace_back(MakeMaterial(prefix + std::to_string(i), Engine::Color(static_cast<float>(i) / 100.0f, 0, 0, 1)));
+            out.emplace_back(
+                MakeMaterial(prefix + std::to_string(i), Engine::Color(static_cast<float>(i) / 100.0f, 0, 0, 1)));
         return out;
     }
 

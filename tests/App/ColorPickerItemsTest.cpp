@@ -48,7 +48,8 @@ TEST_F(ColorPickerItemsTest, PaintsAPrivateCopyAndLeavesThePaletteAlone)
 
     picker->Item5();
     ASSERT_TRUE(picker->CurrMat);
-    EXPECT_NE(picker->CurrMat.get(), picker->BodyColorMat[5].get()) << "the renderer's own instance, not the shared one";
+    EXPECT_NE(picker->CurrMat.get(), picker->BodyColorMat[5].get())
+        << "the renderer's own instance, not the shared one";
     picker->CurrMat->SetColor(Color(0, 1, 0, 1));
     EXPECT_EQ(picker->BodyColorMat[5]->color(), paletteColour);
     EXPECT_EQ(other->GetComponent<Renderer>()->sharedMaterial()->color(), paletteColour);

@@ -21,7 +21,7 @@ int Shown(const Renderer* renderer, const std::vector<Ref<Material>>& materials)
 struct CycleCase {
     int materialCount;
     std::vector<int> appliedAfterEachPress; // 0-based
-    std::vector<int> indexAfterEachPress;   // 1-based
+    std::vector<int> indexAfterEachPress; // 1-based
 };
 
 const std::vector<CycleCase> kCycles = {

@@ -37,9 +37,12 @@ TEST_F(TimerChangeSceneTest, EachTimerLoadsItsSceneInTheFrameItsLimitIsReached)
         GameObject* (*make)(const std::string&);
     };
     const std::vector<Case> cases = {
-        {"TimerChangeScene2F", 2, &AddTimer<TimerChangeScene2F>},   {"TimerChangeScene3F", 3, &AddTimer<TimerChangeScene3F>},
-        {"TimerChangeScene4F", 4, &AddTimer<TimerChangeScene4F>},   {"TimerChangeScene5F", 5, &AddTimer<TimerChangeScene5F>},
-        {"TimerChangeScene6F", 6, &AddTimer<TimerChangeScene6F>},   {"TimerChangeScene8F", 8, &AddTimer<TimerChangeScene8F>},
+        {"TimerChangeScene2F", 2, &AddTimer<TimerChangeScene2F>},
+        {"TimerChangeScene3F", 3, &AddTimer<TimerChangeScene3F>},
+        {"TimerChangeScene4F", 4, &AddTimer<TimerChangeScene4F>},
+        {"TimerChangeScene5F", 5, &AddTimer<TimerChangeScene5F>},
+        {"TimerChangeScene6F", 6, &AddTimer<TimerChangeScene6F>},
+        {"TimerChangeScene8F", 8, &AddTimer<TimerChangeScene8F>},
         {"TimerChangeScene10F", 10, &AddTimer<TimerChangeScene10F>},
     };
     constexpr float kDt = 0.25f; // exact in binary, so the sum reaches the limit exactly

@@ -4,6 +4,9 @@
 
 namespace Brantel::Audio::Messages {
 
-std::string BackgroundVolumeChangedMessage::ToString() const { return fmt::format("BackgroundVolumeChangedMessage Old: {0}, New: {1}", OldVolume, NewVolume); }
+std::string BackgroundVolumeChangedMessage::ToString() const
+{
+    return fmt::format("BackgroundVolumeChangedMessage Old: {0}, New: {1}", OldVolume, NewVolume);
+}
 
 } // namespace Brantel::Audio::Messages

@@ -4,6 +4,9 @@
 
 namespace Brantel::Audio::Messages {
 
-std::string EffectVolumeChangedMessage::ToString() const { return fmt::format("EffectVolumeChangedMessage Old: {0}, New: {1}", OldVolume, NewVolume); }
+std::string EffectVolumeChangedMessage::ToString() const
+{
+    return fmt::format("EffectVolumeChangedMessage Old: {0}, New: {1}", OldVolume, NewVolume);
+}
 
 } // namespace Brantel::Audio::Messages

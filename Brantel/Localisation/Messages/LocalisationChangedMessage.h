@@ -12,8 +12,7 @@ public:
     /// Note the order: the new language comes first.
     LocalisationChangedMessage(std::string newLocalisation, std::string oldLocalisation)
         : OldLocalisation(std::move(oldLocalisation)), NewLocalisation(std::move(newLocalisation))
-    {
-    }
+    {}
     /// "Old Localisation {old}, New Localisation {new}".
     std::string ToString() const override;
 

@@ -63,7 +63,7 @@ bool CsvRecordReader::Next(std::vector<std::string>& fields)
             SkipLineEnd();
             return true;
         }
-        ++m_position;  // the comma
+        ++m_position; // the comma
         if (m_position >= size || m_text[m_position] == '\r' || m_text[m_position] == '\n') {
             if (m_position < size)
                 SkipLineEnd();

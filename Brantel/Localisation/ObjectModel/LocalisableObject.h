@@ -29,7 +29,8 @@ public:
     template <class R>
     static void DescribeFields(Engine::RecordFields<R>& fields)
     {
-        fields.Field("Default", &LocalisableObject::Default).Field("LocalisedObjects", &LocalisableObject::LocalisedObjects);
+        fields.Field("Default", &LocalisableObject::Default)
+            .Field("LocalisedObjects", &LocalisableObject::LocalisedObjects);
     }
 
 protected:

@@ -8,8 +8,9 @@ void LocalisationConfiguration::RegisterType(Engine::TypeRegistry& registry)
 {
     registry.Enum<SetupModeType>("Brantel.Localisation.ObjectModel.LocalisationConfiguration.SetupModeType",
                                  {{"Auto", SetupModeType::Auto}, {"Specified", SetupModeType::Specified}});
-    registry.Class<LocalisationConfiguration, Engine::ScriptableObject>(
-                "Brantel.Localisation.ObjectModel.LocalisationConfiguration")
+    registry
+        .Class<LocalisationConfiguration, Engine::ScriptableObject>(
+            "Brantel.Localisation.ObjectModel.LocalisationConfiguration")
         .Field("SetupMode", &LocalisationConfiguration::SetupMode)
         .Field("SpecifiedLocalisationData", &LocalisationConfiguration::SpecifiedLocalisationData)
         .Field("SupportedLanguages", &LocalisationConfiguration::SupportedLanguages);

@@ -274,8 +274,8 @@ bool LocalisationData::WriteCsv(const std::string& filename) const
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         if (!file) {
-            Engine::Log::Error(fmt::format("{}cannot open {} for writing: {}", kWriteError, filename,
-                                           std::strerror(errno)));
+            Engine::Log::Error(
+                fmt::format("{}cannot open {} for writing: {}", kWriteError, filename, std::strerror(errno)));
             return false;
         }
         file.write(text->data(), static_cast<std::streamsize>(text->size()));

@@ -29,14 +29,14 @@ std::string PlayerPrefsHandler::GetString(const std::string& key, const std::str
 
 bool PlayerPrefsHandler::GetBool(const std::string&, bool defaultValue, std::optional<bool>) { return defaultValue; }
 
-std::optional<Engine::Vector2> PlayerPrefsHandler::GetVector2(const std::string&, std::optional<Engine::Vector2> defaultValue,
-                                                              std::optional<bool>)
+std::optional<Engine::Vector2>
+PlayerPrefsHandler::GetVector2(const std::string&, std::optional<Engine::Vector2> defaultValue, std::optional<bool>)
 {
     return defaultValue;
 }
 
-std::optional<Engine::Vector3> PlayerPrefsHandler::GetVector3(const std::string&, std::optional<Engine::Vector3> defaultValue,
-                                                              std::optional<bool>)
+std::optional<Engine::Vector3>
+PlayerPrefsHandler::GetVector3(const std::string&, std::optional<Engine::Vector3> defaultValue, std::optional<bool>)
 {
     return defaultValue;
 }

@@ -34,7 +34,7 @@ public:
 
 private:
     struct Voice {
-        float length = 0;   // of the current clip
+        float length = 0; // of the current clip
         float position = 0; // seconds into it
         bool playing = false;
         bool paused = false;

@@ -121,7 +121,7 @@ bool ScriptedInput::ReadEvent(const json& item, const std::string& where)
         m_pointer = e.position;
     }
     if (type == "pointerMove" || type == "pointerDown" || type == "pointerUp") {
-        e.type = type == "pointerMove" ? InputEvent::Type::PointerMove
+        e.type = type == "pointerMove"   ? InputEvent::Type::PointerMove
                  : type == "pointerDown" ? InputEvent::Type::PointerDown
                                          : InputEvent::Type::PointerUp;
         Insert(time, e);
@@ -186,8 +186,9 @@ bool ScriptedInput::ReadEvent(const json& item, const std::string& where)
 void ScriptedInput::Insert(double time, const InputEvent& e)
 {
     Timed t{time, m_seq++, e};
-    const auto pos = std::upper_bound(m_events.begin() + static_cast<std::ptrdiff_t>(m_next), m_events.end(), t,
-                                      [](const Timed& a, const Timed& b) { return a.time != b.time ? a.time < b.time : a.seq < b.seq; });
+    const auto pos = std::upper_bound(
+        m_events.begin() + static_cast<std::ptrdiff_t>(m_next), m_events.end(), t,
+        [](const Timed& a, const Timed& b) { return a.time != b.time ? a.time < b.time : a.seq < b.seq; });
     m_events.insert(pos, t);
 }
 

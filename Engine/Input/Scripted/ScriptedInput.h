@@ -28,7 +28,8 @@ namespace Engine {
 class ScriptedInput : public InputBackend {
 public:
     /// Reads a script from JSON text; `sourceName` names it in error messages.
-    static std::unique_ptr<ScriptedInput> FromJson(const std::string& text, const std::string& sourceName = "input script");
+    static std::unique_ptr<ScriptedInput> FromJson(const std::string& text,
+                                                   const std::string& sourceName = "input script");
     /// Reads a script file; a missing or unreadable file logs an error and gives an empty script.
     static std::unique_ptr<ScriptedInput> FromFile(const std::string& path);
     /// Adds the events of an already parsed script.

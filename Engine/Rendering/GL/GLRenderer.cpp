@@ -119,11 +119,11 @@ GLRenderer::GLRenderer(std::shared_ptr<SdlWindow> window) : m_window(std::move(w
         return;
     }
     m_program = program;
-    m_u = {glGetUniformLocation(program, "uModel"),      glGetUniformLocation(program, "uViewProj"),
+    m_u = {glGetUniformLocation(program, "uModel"),        glGetUniformLocation(program, "uViewProj"),
            glGetUniformLocation(program, "uNormalMatrix"), glGetUniformLocation(program, "uUvOffset"),
-           glGetUniformLocation(program, "uUvScale"),    glGetUniformLocation(program, "uColor"),
-           glGetUniformLocation(program, "uLit"),        glGetUniformLocation(program, "uLightDir"),
-           glGetUniformLocation(program, "uLightColor"), glGetUniformLocation(program, "uAmbient"),
+           glGetUniformLocation(program, "uUvScale"),      glGetUniformLocation(program, "uColor"),
+           glGetUniformLocation(program, "uLit"),          glGetUniformLocation(program, "uLightDir"),
+           glGetUniformLocation(program, "uLightColor"),   glGetUniformLocation(program, "uAmbient"),
            glGetUniformLocation(program, "uTex")};
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &m_white);
@@ -181,13 +181,15 @@ GLRenderer::GpuMesh* GLRenderer::MeshFor(const Mesh& mesh)
     glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     const GLsizei stride = 12 * sizeof(float);
     const int sizes[4] = {3, 3, 2, 4};
     size_t offset = 0;
     for (GLuint a = 0; a < 4; ++a) {
         glEnableVertexAttribArray(a);
-        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
         offset += static_cast<size_t>(sizes[a]);
     }
     slot->count = static_cast<GLsizei>(indices.size());
@@ -210,7 +212,8 @@ unsigned GLRenderer::TextureFor(const Texture2D* texture)
     slot->version = texture->version();
     glBindTexture(GL_TEXTURE_2D, slot->id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -265,8 +268,11 @@ void GLRenderer::BeginCamera(const CameraPass& pass)
         glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case Camera::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-    case Camera::CameraClearFlags::Nothing: break;
+    case Camera::CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case Camera::CameraClearFlags::Nothing:
+        break;
     }
     m_viewProj = pass.projection * pass.view;
     glUniformMatrix4fv(m_u.viewProj, 1, GL_FALSE, glm::value_ptr(m_viewProj));

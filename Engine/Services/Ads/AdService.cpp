@@ -77,13 +77,29 @@ Rect AdService::BannerRect(const BannerState& banner)
     const auto sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
     float x = (sw - size.x) * 0.5f, y = 0;
     switch (banner.position) {
-    case AdPosition::Top: y = sh - size.y; break;
-    case AdPosition::Bottom: y = 0; break;
-    case AdPosition::TopLeft: x = 0; y = sh - size.y; break;
-    case AdPosition::TopRight: x = sw - size.x; y = sh - size.y; break;
-    case AdPosition::BottomLeft: x = 0; break;
-    case AdPosition::BottomRight: x = sw - size.x; break;
-    case AdPosition::Center: y = (sh - size.y) * 0.5f; break;
+    case AdPosition::Top:
+        y = sh - size.y;
+        break;
+    case AdPosition::Bottom:
+        y = 0;
+        break;
+    case AdPosition::TopLeft:
+        x = 0;
+        y = sh - size.y;
+        break;
+    case AdPosition::TopRight:
+        x = sw - size.x;
+        y = sh - size.y;
+        break;
+    case AdPosition::BottomLeft:
+        x = 0;
+        break;
+    case AdPosition::BottomRight:
+        x = sw - size.x;
+        break;
+    case AdPosition::Center:
+        y = (sh - size.y) * 0.5f;
+        break;
     }
     return Rect{x, y, size.x, size.y};
 }
@@ -121,7 +137,8 @@ void AdService::Input()
     if (shown.empty())
         return;
     const InputSystem* input = InputSystem::Current();
-    const bool tapClose = input && input->WentDown(KeyCode::Mouse0) && InterstitialAd::CloseBox().Contains(input->pointerPosition());
+    const bool tapClose =
+        input && input->WentDown(KeyCode::Mouse0) && InterstitialAd::CloseBox().Contains(input->pointerPosition());
     const bool escape = input && input->WentDown(KeyCode::Escape);
     for (const auto& a : shown) {
         const bool timedOut = settings.autoCloseAfter >= 0 && now - a->shownAt >= settings.autoCloseAfter;
@@ -138,8 +155,10 @@ void AdService::Draw(Services::LabelledQuads& out, int32_t width, int32_t height
         const Rect r = BannerRect(*b);
         const std::string owner = "Banner:" + b->adUnitId;
         out.emplace_back(owner, Services::ScreenQuad(r, Color(1, 0.85f, 0.2f)));
-        out.emplace_back(owner, Services::ScreenQuad(Rect{r.x + 2, r.y + 2, r.width - 4, r.height - 4}, Color(0.12f, 0.12f, 0.12f)));
-        m_labels.AddCentred(out, owner, "Test Ad  " + b->size.Describe(), Rect{r.x + 4, r.y + 4, r.width - 8, r.height - 8},
+        out.emplace_back(
+            owner, Services::ScreenQuad(Rect{r.x + 2, r.y + 2, r.width - 4, r.height - 4}, Color(0.12f, 0.12f, 0.12f)));
+        m_labels.AddCentred(out, owner, "Test Ad  " + b->size.Describe(),
+                            Rect{r.x + 4, r.y + 4, r.width - 8, r.height - 8},
                             std::max(8, static_cast<int32_t>(r.height * 0.45f)));
     }
     for (const auto& a : m_interstitials) {
@@ -148,7 +167,8 @@ void AdService::Draw(Services::LabelledQuads& out, int32_t width, int32_t height
         const std::string owner = "Interstitial:" + a->adUnitId;
         const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
         out.emplace_back(owner, Services::ScreenQuad(screen, Color(0.1f, 0.1f, 0.25f)));
-        m_labels.AddCentred(out, owner, "Test Ad: full-screen advert", Rect{20, screen.height * 0.4f, screen.width - 40, screen.height * 0.2f},
+        m_labels.AddCentred(out, owner, "Test Ad: full-screen advert",
+                            Rect{20, screen.height * 0.4f, screen.width - 40, screen.height * 0.2f},
                             std::max(12, height / 16));
         const Rect close = InterstitialAd::CloseBox();
         out.emplace_back(owner, Services::ScreenQuad(close, Color(0.8f, 0.8f, 0.8f)));

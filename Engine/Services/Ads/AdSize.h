@@ -34,6 +34,14 @@ inline constexpr AdSize AdSize::Banner{320, 50};
 inline constexpr AdSize AdSize::MediumRectangle{300, 250};
 inline constexpr AdSize AdSize::SmartBanner{0, 0};
 
-enum class AdPosition : int32_t { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class AdPosition : int32_t {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+};
 
 } // namespace Engine::Ads

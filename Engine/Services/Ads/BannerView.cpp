@@ -10,7 +10,8 @@
 
 namespace Engine::Ads {
 
-BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position) : m_state(std::make_shared<BannerState>())
+BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
+    : m_state(std::make_shared<BannerState>())
 {
     m_state->adUnitId = std::move(adUnitId);
     m_state->size = size;

@@ -23,7 +23,8 @@ void InterstitialAd::LoadAd(const AdRequest& request)
         return;
     AdService& s = AdService::Get();
     if (!s.initialized)
-        Log::Warning(fmt::format("Ads: full-screen advert '{}' loads before the service was initialised", m_state->adUnitId));
+        Log::Warning(
+            fmt::format("Ads: full-screen advert '{}' loads before the service was initialised", m_state->adUnitId));
     s.StartLoad(*m_state);
 }
 
@@ -32,7 +33,8 @@ bool InterstitialAd::IsLoaded() const { return m_state->loaded && !m_state->dest
 void InterstitialAd::Show()
 {
     if (!IsLoaded()) {
-        Log::Warning(fmt::format("Ads: full-screen advert '{}' is shown before it has loaded; nothing shown", m_state->adUnitId));
+        Log::Warning(fmt::format("Ads: full-screen advert '{}' is shown before it has loaded; nothing shown",
+                                 m_state->adUnitId));
         return;
     }
     m_state->showing = true;
@@ -58,7 +60,8 @@ Event<>& InterstitialAd::OnAdClosed() { return m_state->closedEvent; }
 Rect InterstitialAd::CloseBox()
 {
     const float side = std::max(32.0f, static_cast<float>(std::min(Screen::width(), Screen::height())) * 0.1f);
-    return Rect{static_cast<float>(Screen::width()) - side - 8, static_cast<float>(Screen::height()) - side - 8, side, side};
+    return Rect{static_cast<float>(Screen::width()) - side - 8, static_cast<float>(Screen::height()) - side - 8, side,
+                side};
 }
 
 } // namespace Engine::Ads

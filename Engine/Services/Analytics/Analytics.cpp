@@ -27,7 +27,10 @@ bool& Enabled()
 bool Analytics::enabled() { return Enabled(); }
 void Analytics::SetEnabled(bool enabled) { Enabled() = enabled; }
 
-std::string Analytics::EventFilePath() { return (std::filesystem::path(Application::persistentDataPath()) / "analytics.jsonl").string(); }
+std::string Analytics::EventFilePath()
+{
+    return (std::filesystem::path(Application::persistentDataPath()) / "analytics.jsonl").string();
+}
 
 AnalyticsResult Analytics::CustomEvent(const std::string& name, const std::map<std::string, Value>& values)
 {

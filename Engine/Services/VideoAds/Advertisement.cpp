@@ -99,12 +99,14 @@ public:
         const std::string owner = "VideoAdvert:" + placement;
         const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
         out.emplace_back(owner, Services::ScreenQuad(screen, Color(0.05f, 0.05f, 0.05f)));
-        labels.AddCentred(out, owner, "Test video advert", Rect{20, screen.height * 0.45f, screen.width - 40, screen.height * 0.2f},
+        labels.AddCentred(out, owner, "Test video advert",
+                          Rect{20, screen.height * 0.45f, screen.width - 40, screen.height * 0.2f},
                           std::max(12, height / 14));
         const float share = settings.length > 0 ? Mathf::Clamp01(elapsed() / settings.length) : 1;
         const Rect bar{20, screen.height * 0.3f, screen.width - 40, 8};
         out.emplace_back(owner, Services::ScreenQuad(bar, Color(0.3f, 0.3f, 0.3f)));
-        out.emplace_back(owner, Services::ScreenQuad(Rect{bar.x, bar.y, bar.width * share, bar.height}, Color(1, 0.85f, 0.2f)));
+        out.emplace_back(
+            owner, Services::ScreenQuad(Rect{bar.x, bar.y, bar.width * share, bar.height}, Color(1, 0.85f, 0.2f)));
         if (skippable()) {
             const Rect skip = SkipRect();
             out.emplace_back(owner, Services::ScreenQuad(skip, Color(0.8f, 0.8f, 0.8f)));

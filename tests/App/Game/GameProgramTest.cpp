@@ -89,8 +89,8 @@ TEST_F(GameProgramTest, TheSplashSceneMovesOnToTheMenuAfterItsTime)
 {
     const std::string dump = out.path() + "/dump.json";
     for (int frames : {170, 200}) {
-        const GameRun::Result r = GameRun::Run({"--headless", "--frames", std::to_string(frames), "--dump", dump,
-                                                "--data-dir", out.path() + "/data"});
+        const GameRun::Result r = GameRun::Run(
+            {"--headless", "--frames", std::to_string(frames), "--dump", dump, "--data-dir", out.path() + "/data"});
         ASSERT_EQ(r.status, 0) << r.output;
         const nlohmann::json state = ReadDump(dump);
         EXPECT_EQ(state.at("frameCount"), frames);
@@ -108,17 +108,17 @@ TEST_F(GameProgramTest, TheSoundSwitchLastsIntoTheNextSceneAndQuitEndsTheRun)
     const Vector2 quit = ButtonCentre("Canvas/QuitButton");
     const std::string dump = out.path() + "/dump.json";
 
-    const GameRun::Result toCar = GameRun::Run({"--headless", "--scene", "Menu", "--frames", "90", "--dump", dump,
-                                                "--input", Script("sound", {{0.3, sound}, {0.8, car}}),
-                                                "--data-dir", out.path() + "/data"});
+    const GameRun::Result toCar =
+        GameRun::Run({"--headless", "--scene", "Menu", "--frames", "90", "--dump", dump, "--input",
+                      Script("sound", {{0.3, sound}, {0.8, car}}), "--data-dir", out.path() + "/data"});
     ASSERT_EQ(toCar.status, 0) << toCar.output;
     nlohmann::json state = ReadDump(dump);
     EXPECT_EQ(state.value("activeScene", ""), "Car");
     EXPECT_TRUE(state.value("audioPaused", false)) << "switched off in the menu, still off in the car";
 
-    const GameRun::Result quitting = GameRun::Run({"--headless", "--scene", "Menu", "--frames", "600", "--dump", dump,
-                                                   "--input", Script("quit", {{0.3, quit}}),
-                                                   "--data-dir", out.path() + "/data"});
+    const GameRun::Result quitting =
+        GameRun::Run({"--headless", "--scene", "Menu", "--frames", "600", "--dump", dump, "--input",
+                      Script("quit", {{0.3, quit}}), "--data-dir", out.path() + "/data"});
     EXPECT_EQ(quitting.status, 0) << quitting.output;
     state = ReadDump(dump);
     EXPECT_LT(state.value("frameCount", 600), 60) << "the quit button ends the run long before the frame limit";
@@ -136,10 +136,14 @@ TEST_F(GameProgramTest, TappingAndDraggingTheCarHeadless)
     // Three taps on the cabin, then a drag on the body: 100 pixels right and 60 up in steps.
     nlohmann::json events = nlohmann::json::array();
     for (int tap = 0; tap < 3; ++tap)
-        events.push_back({{"time", 0.3 + 0.3 * tap}, {"type", "tap"}, {"x", cabin.x}, {"y", cabin.y}, {"duration", 0.1}});
+        events.push_back(
+            {{"time", 0.3 + 0.3 * tap}, {"type", "tap"}, {"x", cabin.x}, {"y", cabin.y}, {"duration", 0.1}});
     events.push_back({{"time", 1.4}, {"type", "pointerDown"}, {"x", body.x}, {"y", body.y}});
     for (int step = 1; step <= 5; ++step)
-        events.push_back({{"time", 1.4 + 0.1 * step}, {"type", "pointerMove"}, {"x", body.x + 20 * step}, {"y", body.y + 12 * step}});
+        events.push_back({{"time", 1.4 + 0.1 * step},
+                          {"type", "pointerMove"},
+                          {"x", body.x + 20 * step},
+                          {"y", body.y + 12 * step}});
     events.push_back({{"time", 2.2}, {"type", "pointerUp"}});
     const std::string script = out.path() + "/input.json";
     Testing::WriteFile(script, events.dump());

@@ -64,7 +64,10 @@ protected:
         events.push_back(Tap(5.3, swatch5));
         events.push_back({{"time", 5.6}, {"type", "pointerDown"}, {"x", body.x}, {"y", body.y}});
         for (int step = 1; step <= 5; ++step)
-            events.push_back({{"time", 5.6 + 0.1 * step}, {"type", "pointerMove"}, {"x", body.x - 30 * step}, {"y", body.y + 10 * step}});
+            events.push_back({{"time", 5.6 + 0.1 * step},
+                              {"type", "pointerMove"},
+                              {"x", body.x - 30 * step},
+                              {"y", body.y + 10 * step}});
         events.push_back({{"time", 6.3}, {"type", "pointerUp"}});
         events.push_back(Tap(6.8, back)); // the advert has long loaded: it shows
         events.push_back(Tap(7.6, close));
@@ -98,7 +101,8 @@ TEST_F(PlayThroughTest, SplashMenuCarPaintTurnLiftAndBackThroughTheAdvert)
     ASSERT_EQ(car.value("activeScene", ""), "Car");
     const nlohmann::json* cabin = GameRun::FindObject(car, "/Car/Cabin");
     ASSERT_NE(cabin, nullptr);
-    EXPECT_EQ(GameRun::MaterialNames(*cabin), std::vector<std::string>{"Chrome"}) << "three taps: Snow, Charcoal, Chrome";
+    EXPECT_EQ(GameRun::MaterialNames(*cabin), std::vector<std::string>{"Chrome"})
+        << "three taps: Snow, Charcoal, Chrome";
     const nlohmann::json* body = GameRun::FindObject(car, "/Car");
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(GameRun::MaterialNames(*body), std::vector<std::string>{"Tangerine (Instance)"}) << "palette colour 5";

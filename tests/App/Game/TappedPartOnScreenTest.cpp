@@ -22,7 +22,8 @@ protected:
     std::unique_ptr<Texture2D> Shot(const std::string& name, const std::string& script)
     {
         const std::string png = out.path() + "/" + name + ".png";
-        std::vector<std::string> args = {"--scene", "Car", "--frames", "45", "--screenshot", png, "--data-dir", out.path() + "/data"};
+        std::vector<std::string> args = {"--scene",      "Car", "--frames",   "45",
+                                         "--screenshot", png,   "--data-dir", out.path() + "/data"};
         if (!script.empty()) {
             args.push_back("--input");
             args.push_back(script);
@@ -31,7 +32,8 @@ protected:
         // the leak checker of sanitizer builds would report as the game's.
         const std::string suppressions = out.path() + "/leaks.supp";
         Testing::WriteFile(suppressions, "leak:libdbus-1.so\n");
-        const GameRun::Result r = GameRun::Run(args, /*keepDisplay=*/true, {"LSAN_OPTIONS=suppressions=" + suppressions});
+        const GameRun::Result r =
+            GameRun::Run(args, /*keepDisplay=*/true, {"LSAN_OPTIONS=suppressions=" + suppressions});
         if (r.status != 0 && r.output.find("could not be opened") != std::string::npos)
             return nullptr;
         EXPECT_EQ(r.status, 0) << r.output;
@@ -52,7 +54,8 @@ TEST_F(TappedPartOnScreenTest, TheCabinChangesFromGlassToSnow)
     const Vector2 at(std::round(p.x), std::round(p.y));
     ASSERT_EQ(PointerEvents::PickObject(at), cabin);
     const std::string script = out.path() + "/tap.json";
-    Testing::WriteFile(script, nlohmann::json::array({{{"time", 0.3}, {"type", "tap"}, {"x", at.x}, {"y", at.y}}}).dump());
+    Testing::WriteFile(script,
+                       nlohmann::json::array({{{"time", 0.3}, {"type", "tap"}, {"x", at.x}, {"y", at.y}}}).dump());
 
     const std::unique_ptr<Texture2D> before = Shot("before", "");
     if (!before)
@@ -69,7 +72,8 @@ TEST_F(TappedPartOnScreenTest, TheCabinChangesFromGlassToSnow)
     EXPECT_GT(now.r, 0.5f);
 
     // Nothing else was tapped: a point on the red body looks the same in both.
-    const Vector3 b = Camera::main()->WorldToScreenPoint(GameObject::Find("Car")->transform()->position() + Vector3(-0.4f, -0.1f, -0.8f));
+    const Vector3 b = Camera::main()->WorldToScreenPoint(GameObject::Find("Car")->transform()->position() +
+                                                         Vector3(-0.4f, -0.1f, -0.8f));
     const Color bodyBefore = before->GetPixel(static_cast<int32_t>(b.x), static_cast<int32_t>(b.y));
     const Color bodyAfter = after->GetPixel(static_cast<int32_t>(b.x), static_cast<int32_t>(b.y));
     EXPECT_NEAR(bodyBefore.r, bodyAfter.r, 0.02f);

@@ -122,13 +122,41 @@ TEST_F(MyDebugDrawingTest, ShapesBecomeTheirEdgesDrawnOverTheScene)
         size_t lines;
     };
     const Case cases[] = {
-        {"line", [] { MyDebug::DrawLine({0, 0, 0}, {1, 0, 0}, Engine::Color(1, 0, 0)); }, 1},
-        {"ray", [] { MyDebug::DrawRay({0, 0, 0}, {0, 2, 0}); }, 1},
-        {"cube", [] { MyDebug::DrawCube({0, 0, 5}, {1, 2, 3}); }, 12},
-        {"rect", [] { MyDebug::DrawRect({0, 0, 4, 2}); }, 4},
-        {"point", [] { MyDebug::DrawPoint({1, 1, 1}); }, 3},
-        {"gizmo rect", [] { MyDebug::DrawGizmoRect({0, 0, 1, 1}, 2); }, 4},
-        {"zero-length line", [] { MyDebug::DrawLine({1, 1, 1}, {1, 1, 1}); }, 0},
+        {"line",
+         [] {
+             MyDebug::DrawLine({0, 0, 0}, {1, 0, 0}, Engine::Color(1, 0, 0));
+         },
+         1},
+        {"ray",
+         [] {
+             MyDebug::DrawRay({0, 0, 0}, {0, 2, 0});
+         },
+         1},
+        {"cube",
+         [] {
+             MyDebug::DrawCube({0, 0, 5}, {1, 2, 3});
+         },
+         12},
+        {"rect",
+         [] {
+             MyDebug::DrawRect({0, 0, 4, 2});
+         },
+         4},
+        {"point",
+         [] {
+             MyDebug::DrawPoint({1, 1, 1});
+         },
+         3},
+        {"gizmo rect",
+         [] {
+             MyDebug::DrawGizmoRect({0, 0, 1, 1}, 2);
+         },
+         4},
+        {"zero-length line",
+         [] {
+             MyDebug::DrawLine({1, 1, 1}, {1, 1, 1});
+         },
+         0},
     };
     for (const Case& c : cases) {
         c.draw();

@@ -101,7 +101,8 @@ TEST_F(SingletonTest, FirstCopyRegistersAndLaterCopiesRemoveTheirWholeObject)
     Step();
     EXPECT_FALSE(secondObject) << "the duplicate's object (with its other components) is gone";
     EXPECT_EQ(Manager::Instance(), first);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"GameSetup:A"})) << "the duplicate runs no hook, not even on destruction";
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"GameSetup:A"}))
+        << "the duplicate runs no hook, not even on destruction";
 }
 
 TEST_F(SingletonTest, TypeNameIsTheFullDottedName)
@@ -148,8 +149,8 @@ TEST_F(SingletonTest, PersistentCopySurvivesSceneLoadsAndTheNewSceneCopyVanishes
     EXPECT_EQ(GameObject::Find("K2"), nullptr) << "the new scene's copy removed itself";
     ASSERT_TRUE(Manager::IsActive());
     EXPECT_EQ(Manager::Instance()->label, "m:M2") << "a plain singleton dies with its scene";
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"GameSetup:K1", "GameSetup:m:M1", "SaveState:m:M1",
-                                                 "GameDestroy:m:M1", "GameSetup:m:M2"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"GameSetup:K1", "GameSetup:m:M1", "SaveState:m:M1", "GameDestroy:m:M1",
+                                                 "GameSetup:m:M2"}));
 }
 
 TEST_F(SingletonTest, EveryRuntimeStartsWithEmptySlots)

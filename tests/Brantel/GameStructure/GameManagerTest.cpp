@@ -208,7 +208,8 @@ TEST_F(GameManagerTest, VolumeMessagesOnlyForRealChangesAfterSetUp)
     PreferencesFactory::SetFloat("BackGroundAudioVolume", 0.3f, false);
     GameManager* gm = MakeGameManager({0.9f, 0.9f});
     Inbox inbox;
-    ASSERT_TRUE(GameManager::SafeAddListener<Brantel::Audio::Messages::BackgroundVolumeChangedMessage>(inbox.Delegate()));
+    ASSERT_TRUE(
+        GameManager::SafeAddListener<Brantel::Audio::Messages::BackgroundVolumeChangedMessage>(inbox.Delegate()));
     ASSERT_TRUE(GameManager::SafeAddListener<Brantel::Audio::Messages::EffectVolumeChangedMessage>(inbox.Delegate()));
     Step();
     EXPECT_TRUE(inbox.texts.empty());
@@ -303,10 +304,8 @@ TEST_F(GameManagerTest, LoadResourceTriesTheVariantThenThePlainNameThenDefault)
         std::string expected;
     };
     const Case cases[] = {
-        {"Localisation", true, "easy"},
-        {"OnlyDefault", true, "default only"},
-        {"OnlyDefault", false, "none"},
-        {"OnlyEasy", false, "easy only"},
+        {"Localisation", true, "easy"}, {"OnlyDefault", true, "default only"},
+        {"OnlyDefault", false, "none"}, {"OnlyEasy", false, "easy only"},
         {"Missing", true, "none"},
     };
     for (const Case& c : cases)
@@ -352,17 +351,19 @@ TEST_F(GameManagerTest, SafeOperationsDoNothingWithoutAGameManager)
     Inbox inbox;
     Brantel::GameStructure::GameItems::Messages::UpdateMessage message;
     EXPECT_EQ(GameManager::Messenger(), nullptr);
-    EXPECT_FALSE(GameManager::SafeAddListener<Brantel::GameStructure::GameItems::Messages::UpdateMessage>(inbox.Delegate()));
+    EXPECT_FALSE(
+        GameManager::SafeAddListener<Brantel::GameStructure::GameItems::Messages::UpdateMessage>(inbox.Delegate()));
     EXPECT_FALSE(GameManager::SafeRemoveListener(typeid(message), inbox.Delegate()));
-    EXPECT_FALSE(GameManager::SafeQueueMessage(std::make_unique<Brantel::GameStructure::GameItems::Messages::UpdateMessage>()));
+    EXPECT_FALSE(
+        GameManager::SafeQueueMessage(std::make_unique<Brantel::GameStructure::GameItems::Messages::UpdateMessage>()));
     EXPECT_FALSE(GameManager::SafeTriggerMessage(message));
 
     GameManager* gm = MakeGameManager();
     EXPECT_TRUE(GameManager::SafeAddListener(typeid(message), inbox.Delegate()));
     EXPECT_TRUE(GameManager::SafeTriggerMessage(message));
     EXPECT_EQ(inbox.texts.size(), 1u);
-    EXPECT_TRUE(GameManager::SafeRemoveListener<Brantel::GameStructure::GameItems::Messages::UpdateMessage>(
-        inbox.Delegate()));
+    EXPECT_TRUE(
+        GameManager::SafeRemoveListener<Brantel::GameStructure::GameItems::Messages::UpdateMessage>(inbox.Delegate()));
     EXPECT_TRUE(GameManager::SafeTriggerMessage(message));
     EXPECT_EQ(inbox.texts.size(), 1u) << "removed through the safe form";
     Engine::Object::DestroyImmediate(gm->gameObject());
@@ -449,7 +450,8 @@ TEST_F(GameManagerTest, WatcherAnnouncesResolutionAndCountingOrientationChanges)
 
     Engine::Screen::SetSize(800, 600);
     Step(30); // more than one period of 0.5 s
-    EXPECT_EQ(inbox.texts, (std::vector<std::string>{"ResolutionChangedMessage Old: (1280.0, 720.0), New: (800.0, 600.0)"}));
+    EXPECT_EQ(inbox.texts,
+              (std::vector<std::string>{"ResolutionChangedMessage Old: (1280.0, 720.0), New: (800.0, 600.0)"}));
     EXPECT_EQ(resolutions, (std::vector<Vector2>{Vector2(800, 600)}));
     EXPECT_NEAR(gm->PhysicalScreenHeightMultiplier(), 4.0f / (600.0f / 160.0f), 1e-5f) << "display measures follow";
 

@@ -18,35 +18,94 @@ TEST_F(GlobalLocalisationTest, FirstStartChoosesTheLanguage)
         const char* name;
         const char* device;
         std::optional<std::string> stored;
-        std::vector<std::string> defaultLanguages;  // framework table; empty = none
-        std::vector<std::string> gameLanguages;     // game table; empty = none
-        std::vector<std::string> configured;        // configuration's supported languages
+        std::vector<std::string> defaultLanguages; // framework table; empty = none
+        std::vector<std::string> gameLanguages; // game table; empty = none
+        std::vector<std::string> configured; // configuration's supported languages
         std::string expected;
         std::vector<std::string> expectedSupported;
     };
     const Scenario scenarios[] = {
-        {"French device, English and French tables", "French", std::nullopt, {}, {"English", "French"}, {},
-         "French", {"English", "French"}},
-        {"French device, English and German only", "French", std::nullopt, {}, {"English", "German"}, {},
-         "English", {"English", "German"}},
-        {"German-only table", "French", std::nullopt, {}, {"German"}, {}, "German", {"German"}},
-        {"stored choice beats the device", "French", "German", {}, {"English", "French", "German"}, {}, "German",
-         {"English", "French", "German"}},
-        {"unusable stored choice falls back to the device", "French", "Italian", {}, {"English", "French"}, {},
-         "French", {"English", "French"}},
-        {"platform names match exactly", "ChineseSimplified", std::nullopt, {}, {"English", "ChineseSimplified"}, {},
-         "ChineseSimplified", {"English", "ChineseSimplified"}},
-        {"platform name to the known table name", "ChineseTraditional", std::nullopt, {},
-         {"English", "Chinese(Simplified)", "Chinese(Traditional)"}, {}, "Chinese(Traditional)",
-         {"English", "Chinese(Simplified)", "Chinese(Traditional)"}},
-        {"unknown device language", "Unknown", std::nullopt, {}, {"German", "French"}, {}, "German",
-         {"German", "French"}},
-        {"supported languages are the game table's", "French", std::nullopt, {"English", "French"}, {"English"}, {},
-         "English", {"English"}},
-        {"framework table only", "French", std::nullopt, {"English", "French"}, {}, {}, "French",
+        {"French device, English and French tables",
+         "French",
+         std::nullopt,
+         {},
+         {"English", "French"},
+         {},
+         "French",
          {"English", "French"}},
-        {"configured languages in configured order", "Spanish", std::nullopt, {}, {"English", "French", "German"},
-         {"German", "English"}, "German", {"German", "English"}},
+        {"French device, English and German only",
+         "French",
+         std::nullopt,
+         {},
+         {"English", "German"},
+         {},
+         "English",
+         {"English", "German"}},
+        {"German-only table", "French", std::nullopt, {}, {"German"}, {}, "German", {"German"}},
+        {"stored choice beats the device",
+         "French",
+         "German",
+         {},
+         {"English", "French", "German"},
+         {},
+         "German",
+         {"English", "French", "German"}},
+        {"unusable stored choice falls back to the device",
+         "French",
+         "Italian",
+         {},
+         {"English", "French"},
+         {},
+         "French",
+         {"English", "French"}},
+        {"platform names match exactly",
+         "ChineseSimplified",
+         std::nullopt,
+         {},
+         {"English", "ChineseSimplified"},
+         {},
+         "ChineseSimplified",
+         {"English", "ChineseSimplified"}},
+        {"platform name to the known table name",
+         "ChineseTraditional",
+         std::nullopt,
+         {},
+         {"English", "Chinese(Simplified)", "Chinese(Traditional)"},
+         {},
+         "Chinese(Traditional)",
+         {"English", "Chinese(Simplified)", "Chinese(Traditional)"}},
+        {"unknown device language",
+         "Unknown",
+         std::nullopt,
+         {},
+         {"German", "French"},
+         {},
+         "German",
+         {"German", "French"}},
+        {"supported languages are the game table's",
+         "French",
+         std::nullopt,
+         {"English", "French"},
+         {"English"},
+         {},
+         "English",
+         {"English"}},
+        {"framework table only",
+         "French",
+         std::nullopt,
+         {"English", "French"},
+         {},
+         {},
+         "French",
+         {"English", "French"}},
+        {"configured languages in configured order",
+         "Spanish",
+         std::nullopt,
+         {},
+         {"English", "French", "German"},
+         {"German", "English"},
+         "German",
+         {"German", "English"}},
         {"no tables at all", "French", std::nullopt, {}, {}, {}, "English", {"English"}},
     };
     for (const Scenario& s : scenarios) {
@@ -71,7 +130,8 @@ TEST_F(GlobalLocalisationTest, FirstStartChoosesTheLanguage)
         EXPECT_FALSE(GlobalLocalisation::Language().has_value()) << "nothing loads before first use";
         EXPECT_EQ(GlobalLocalisation::SupportedLanguages(), s.expectedSupported);
         EXPECT_EQ(GlobalLocalisation::Language(), s.expected);
-        EXPECT_EQ(GlobalLocalisation::LanguageIndex(), GlobalLocalisation::LocalisationData()->GetLanguageIndex(s.expected));
+        EXPECT_EQ(GlobalLocalisation::LanguageIndex(),
+                  GlobalLocalisation::LocalisationData()->GetLanguageIndex(s.expected));
         EXPECT_EQ(PreferencesFactory::GetString("Language"), s.expected);
         ASSERT_EQ(queued.size(), 1u);
         EXPECT_EQ(queued[0], (std::pair<std::string, std::string>(s.expected, "")));
@@ -108,9 +168,11 @@ TEST_F(GlobalLocalisationTest, TablesComeFromTheIdentifierBaseThenThePlainName)
         std::vector<std::string> expectedLoads;
     };
     const Case cases[] = {
-        {"Easy", true, {"Easy/Localisation", "Localisation"}, "easy",
-         {"Default/Localisation", "Easy/Localisation"}},
-        {"Hard", true, {"Easy/Localisation", "Localisation"}, "plain",
+        {"Easy", true, {"Easy/Localisation", "Localisation"}, "easy", {"Default/Localisation", "Easy/Localisation"}},
+        {"Hard",
+         true,
+         {"Easy/Localisation", "Localisation"},
+         "plain",
          {"Default/Localisation", "Hard/Localisation", "Localisation"}},
         {"Easy", false, {"Easy/Localisation", "Localisation"}, "plain", {"Default/Localisation", "Localisation"}},
         {std::nullopt, true, {"Easy/Localisation", "Localisation"}, "plain", {"Default/Localisation", "Localisation"}},
@@ -172,9 +234,9 @@ TEST_F(GlobalLocalisationTest, ChangingTheLanguageStoresItAndAnnouncesIt)
     ASSERT_EQ(GlobalLocalisation::Language(), "English");
     queued.clear();
 
-    GlobalLocalisation::SetLanguage("English");   // unchanged
-    GlobalLocalisation::SetLanguage("German");    // in the table, not supported
-    GlobalLocalisation::SetLanguage("Klingon");   // unknown
+    GlobalLocalisation::SetLanguage("English"); // unchanged
+    GlobalLocalisation::SetLanguage("German"); // in the table, not supported
+    GlobalLocalisation::SetLanguage("Klingon"); // unknown
     EXPECT_FALSE(GlobalLocalisation::TrySetAllowedLanguage("German"));
     EXPECT_TRUE(queued.empty());
     EXPECT_EQ(GlobalLocalisation::Language(), "English");
@@ -213,7 +275,8 @@ TEST_F(GlobalLocalisationTest, ChangingTheLanguageStoresItAndAnnouncesIt)
 TEST_F(GlobalLocalisationTest, LookupsLoadOnFirstUseAndReturnTheKeyWhenAsked)
 {
     AddResourceTable("Localisation", {"English", "French"},
-                     {{"Level", {"Level {0}", "Niveau {0}"}}, {"Untranslated", {"Only English", std::nullopt}},
+                     {{"Level", {"Level {0}", "Niveau {0}"}},
+                      {"Untranslated", {"Only English", std::nullopt}},
                       {"Broken", {"Level {0", std::nullopt}}});
     struct Lookup {
         const char* key;
@@ -222,14 +285,10 @@ TEST_F(GlobalLocalisationTest, LookupsLoadOnFirstUseAndReturnTheKeyWhenAsked)
         std::optional<std::string> expected;
     };
     const Lookup lookups[] = {
-        {"Level", std::nullopt, false, "Level {0}"},
-        {"Level", "French", false, "Niveau {0}"},
-        {"Untranslated", "French", false, std::nullopt},
-        {"Untranslated", "French", true, "Untranslated"},
-        {"Missing", std::nullopt, false, std::nullopt},
-        {"Missing", std::nullopt, true, "Missing"},
-        {"Level", "Klingon", false, std::nullopt},
-        {"Level", "Klingon", true, "Level"},
+        {"Level", std::nullopt, false, "Level {0}"},     {"Level", "French", false, "Niveau {0}"},
+        {"Untranslated", "French", false, std::nullopt}, {"Untranslated", "French", true, "Untranslated"},
+        {"Missing", std::nullopt, false, std::nullopt},  {"Missing", std::nullopt, true, "Missing"},
+        {"Level", "Klingon", false, std::nullopt},       {"Level", "Klingon", true, "Level"},
     };
     EXPECT_FALSE(GlobalLocalisation::LocalisationData());
     EXPECT_TRUE(GlobalLocalisation::Exists("Level"));

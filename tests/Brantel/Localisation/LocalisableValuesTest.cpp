@@ -32,14 +32,15 @@ TEST_F(LocalisableValuesTest, TextValuesAreLiteralOrLookedUp)
         LocalisableText text;
         std::optional<std::string> language;
         std::optional<std::string> value;
-        std::optional<std::string> formatted;  // with {7}
+        std::optional<std::string> formatted; // with {7}
         bool noKey;
     };
     const Case cases[] = {
         {"literal", LocalisableText::CreateNonLocalised("Level {0}"), std::nullopt, "Level {0}", "Level 7", false},
         {"key in current language", LocalisableText::CreateLocalised("Level"), std::nullopt, "Niveau {0}", "Niveau 7",
          false},
-        {"key in a given language", LocalisableText::CreateLocalised("Level"), "English", "Level {0}", "Niveau 7", false},
+        {"key in a given language", LocalisableText::CreateLocalised("Level"), "English", "Level {0}", "Niveau 7",
+         false},
         {"key without text gives the key", LocalisableText::CreateLocalised("Missing.Key"), std::nullopt, "Missing.Key",
          "Missing.Key", false},
         {"key untranslated here", LocalisableText::CreateLocalised("Only.English"), std::nullopt, "Only.English",
@@ -82,12 +83,10 @@ TEST_F(LocalisableValuesTest, ObjectsAreChosenByLanguageName)
         Engine::GameObject* prefabResult;
     };
     const Case cases[] = {
-        {"English", false, english, english},
-        {"French", false, french, french},     // first match wins
-        {"German", true, &notATemplate, nullptr},  // found, but not an object template
-        {"Spanish", true, fallback, fallback},
-        {"Spanish", false, nullptr, nullptr},
-        {"french", true, fallback, fallback},  // names compare exactly
+        {"English", false, english, english},     {"French", false, french, french}, // first match wins
+        {"German", true, &notATemplate, nullptr}, // found, but not an object template
+        {"Spanish", true, fallback, fallback},    {"Spanish", false, nullptr, nullptr},
+        {"french", true, fallback, fallback}, // names compare exactly
         {std::nullopt, true, fallback, fallback},
     };
     for (const Case& c : cases) {

@@ -32,7 +32,12 @@ TEST_F(CompositeFormatTest, FillsPlaceholdersAndFormatsNumbersInTheCulture)
         {"en_US", "{0:F2}|{0:F0}|{1:F3}|{2:F}", {2.345, 7, 1.0f / 3.0f}, "2.35|2|7.000|0.33"},
         {"en_US", "{0:N2}|{0:n0}|{1:N}", {1234567.891, -9876}, "1,234,567.89|1,234,568|-9,876.00"},
         {"de_DE", "{0:N2}|{0:F1}|{0}", {1234567.891}, "1.234.567,89|1234567,9|1234567,891"},
-        {"fr_FR", "{0:N0}", {1234567}, "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567"},
+        {"fr_FR",
+         "{0:N0}",
+         {1234567},
+         "1\xE2\x80\xAF"
+         "234\xE2\x80\xAF"
+         "567"},
         {"es_ES", "{0:N0}", {1234}, "1.234"},
         {"en_US", "{0:D5}|{1:D}|{1:d3}", {42, -7}, "00042|-7|-007"},
         {"en_US", "{0:X}|{0:x4}|{1:X}|{2:X2}", {255, -1, 10u}, "FF|00ff|FFFFFFFF|0A"},
@@ -57,18 +62,16 @@ TEST_F(CompositeFormatTest, MalformedFormatIsLoggedByNameAndReturnedUnformatted)
 {
     Culture::SetCurrent("en_US");
     const std::pair<const char*, std::vector<FormatArgument>> cases[] = {
-        {"Level {0", {1}},         {"Level 0}", {1}},       {"Level {}", {1}},
-        {"Level {x}", {1}},        {"Level {1}", {1}},      {"{0,}", {1}},
-        {"{0:D2}", {2.5}},         {"{0:X}", {1.5f}},       {"{0:Q3}", {1}},
-        {"{0:F999}", {1}},         {"{0,99999999}", {1}},   {"{99999999999}", {1}},
-        {"{0:F2{", {1}},
+        {"Level {0", {1}},     {"Level 0}", {1}},      {"Level {}", {1}}, {"Level {x}", {1}}, {"Level {1}", {1}},
+        {"{0,}", {1}},         {"{0:D2}", {2.5}},      {"{0:X}", {1.5f}}, {"{0:Q3}", {1}},    {"{0:F999}", {1}},
+        {"{0,99999999}", {1}}, {"{99999999999}", {1}}, {"{0:F2{", {1}},
     };
     for (const auto& [format, arguments] : cases) {
         log().Clear();
         EXPECT_EQ(CompositeFormat::Format(format, arguments), format);
         ASSERT_EQ(log().Count(Engine::LogType::Error), 1) << format << "\n" << log().Dump();
-        EXPECT_EQ(log().CountContaining(Engine::LogType::Error, std::string("Invalid format string \"") + format + "\""),
-                  1)
+        EXPECT_EQ(
+            log().CountContaining(Engine::LogType::Error, std::string("Invalid format string \"") + format + "\""), 1)
             << log().Dump();
     }
 }

@@ -125,15 +125,18 @@ TEST_F(AnimatorTest, ControllerFilesWithBadEntriesKeepTheGoodOnes)
         "transitions": [{"from": "A", "to": "C", "conditions": [{"parameter": "Go"}]},
                         {"from": "A", "to": "B", "conditions": [{"parameter": "Go"}]},
                         {"from": "C", "to": "A", "conditions": [{"parameter": "Missing"}]}]
-    })", "Test.controller.json");
+    })",
+                                                         "Test.controller.json");
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->parameters.size(), 1u);
     EXPECT_EQ(controller->states.size(), 2u);
     EXPECT_EQ(controller->transitions.size(), 1u);
     EXPECT_EQ(controller->defaultState, "A");
-    EXPECT_EQ(log().CountContaining(LogType::Error, "Animator controller Test.controller.json: /parameters/1/type"), 1) << log().Dump();
+    EXPECT_EQ(log().CountContaining(LogType::Error, "Animator controller Test.controller.json: /parameters/1/type"), 1)
+        << log().Dump();
     EXPECT_EQ(log().CountContaining(LogType::Error, "/states/1/length: expected a number"), 1);
-    EXPECT_EQ(log().CountContaining(LogType::Error, "/transitions/2/conditions/0/parameter: no parameter 'Missing'"), 1);
+    EXPECT_EQ(log().CountContaining(LogType::Error, "/transitions/2/conditions/0/parameter: no parameter 'Missing'"),
+              1);
 
     EXPECT_EQ(AnimatorController::FromJson("{not json", "Broken.controller.json"), nullptr);
     EXPECT_EQ(log().CountContaining(LogType::Error, "Animator controller Broken.controller.json: not JSON"), 1);

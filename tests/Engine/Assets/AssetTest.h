@@ -15,7 +15,8 @@ protected:
     {
         EngineTest::SetUp();
         Engine::TypeRegistry::Current().RegisterLibrary("AssetTests", &RegisterAssetTestTypes);
-        Engine::Resources::SetRoots({Testing::FixturePath("resources/app"), Testing::FixturePath("resources/framework")});
+        Engine::Resources::SetRoots(
+            {Testing::FixturePath("resources/app"), Testing::FixturePath("resources/framework")});
         CallLog().clear();
     }
     static std::string Resource(const std::string& relative) { return Testing::FixturePath("resources/" + relative); }

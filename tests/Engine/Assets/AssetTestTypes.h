@@ -15,7 +15,10 @@ namespace AssetTests {
 struct Range {
     int32_t Min = 0;
     int32_t Max = 10;
-    static void DescribeFields(Engine::RecordFields<Range>& f) { f.Field("Min", &Range::Min).Field("Max", &Range::Max); }
+    static void DescribeFields(Engine::RecordFields<Range>& f)
+    {
+        f.Field("Min", &Range::Min).Field("Max", &Range::Max);
+    }
 };
 
 class Config : public Engine::ScriptableObject {

@@ -20,15 +20,18 @@ const BrokenCase kLoadsTheRest[] = {
     {"unknown_type", "/objects/0/components/0/type: unknown component type 'No.Such' (kept as a placeholder)"},
     {"unknown_field", "/objects/0/components/0/fields/_nope: unknown field '_nope' of AssetTests.Sample"},
     {"wrong_json_type", "/objects/0/components/0/fields/_delay: expected number, got string"},
-    {"dangling_reference", "/objects/0/components/0/fields/_target/ref: dangling reference: no object with id 99 in this file"},
+    {"dangling_reference",
+     "/objects/0/components/0/fields/_target/ref: dangling reference: no object with id 99 in this file"},
     {"wrong_kind_reference", "/objects/0/components/0/fields/_partner/ref: reference of the wrong kind: id 1 is a "
                              "Engine.GameObject, expected AssetTests.Sample"},
-    {"path_outside_roots", "/objects/0/components/0/fields/_config/asset: asset '../secrets' (expected AssetTests.Config): "
-                           "path '../secrets' leaves the resources folder; refused"},
+    {"path_outside_roots",
+     "/objects/0/components/0/fields/_config/asset: asset '../secrets' (expected AssetTests.Config): "
+     "path '../secrets' leaves the resources folder; refused"},
     {"absolute_asset_path", "/objects/0/components/0/fields/_config/asset: asset '/etc/passwd' (expected "
                             "AssetTests.Config): path '/etc/passwd' leaves the resources folder; refused"},
-    {"missing_asset", "/objects/0/components/0/fields/_config/asset: asset 'Configs/None' (expected AssetTests.Config): "
-                      "nothing at 'Configs/None'"},
+    {"missing_asset",
+     "/objects/0/components/0/fields/_config/asset: asset 'Configs/None' (expected AssetTests.Config): "
+     "nothing at 'Configs/None'"},
     {"asset_of_wrong_type", "/objects/0/components/0/fields/_config/asset: asset 'Data/Notes' (expected "
                             "AssetTests.Config): 'Data/Notes' is not of the requested type"},
     {"malformed_reference", "/objects/0/components/0/fields/_target: expected reference (null, {\"ref\": id} or "
@@ -40,7 +43,8 @@ const BrokenCase kLoadsTheRest[] = {
     {"duplicate_id", "/objects/1/id: id 1 is used twice; the second use is ignored"},
     {"unknown_object_key", "/objects/0/colour: unknown key 'colour'"},
     {"not_a_component", "/objects/0/components/0/type: 'AssetTests.Config' is not a component type; skipped"},
-    {"unknown_method", "/objects/0/components/0/fields/_onFire/0/method: 'AssetTests.Sample' has no callable method 'Explode'"},
+    {"unknown_method",
+     "/objects/0/components/0/fields/_onFire/0/method: 'AssetTests.Sample' has no callable method 'Explode'"},
     {"wrong_argument", "/objects/0/components/0/fields/_onFire/0/argument: 'Ping' takes an integer, got string"},
     {"game_object_field", "/objects/0/fields/active: expected boolean, got string"},
 };
@@ -76,7 +80,7 @@ protected:
         const std::string expected = std::string("broken/") + c.file + ".scene.json: " + c.message;
         EXPECT_EQ(log().Count(LogType::Error), 1) << c.file << "\n" << log().Dump();
         EXPECT_EQ(log().CountContaining(LogType::Error, expected), 1) << c.file << "\nexpected: " << expected << "\n"
-                                                                       << log().Dump();
+                                                                      << log().Dump();
     }
     static GameObject* Root(Scene& scene, const std::string& name)
     {

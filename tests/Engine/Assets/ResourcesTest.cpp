@@ -54,8 +54,8 @@ TEST_F(ResourcesTest, SeparatorsAreEquivalentAndResultsCached)
 
 TEST_F(ResourcesTest, PathsLeavingTheRootsAreRefused)
 {
-    for (const char* path : {"../resources/app/Data/Notes", "Data/../../app/Data/Notes", "/etc/passwd",
-                             "\\etc\\passwd", "C:\\Windows\\win", "..", ""}) {
+    for (const char* path : {"../resources/app/Data/Notes", "Data/../../app/Data/Notes", "/etc/passwd", "\\etc\\passwd",
+                             "C:\\Windows\\win", "..", ""}) {
         log().Clear();
         EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
         EXPECT_EQ(log().Count(LogType::Error,
@@ -110,9 +110,9 @@ TEST_F(ResourcesTest, SceneManagerLoadsScenesByName)
         const char* firstRoot;
     };
     const Case cases[] = {
-        {"Menu", "MenuRoot"},        // <name>.scene.json at the top of the app's root
+        {"Menu", "MenuRoot"}, // <name>.scene.json at the top of the app's root
         {"Level1", "FromFramework"}, // Scenes/<name>.scene.json in the framework's root
-        {"Golden", "Player"},        // Scenes/ in the app's root
+        {"Golden", "Player"}, // Scenes/ in the app's root
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(SceneManager::LoadScene(c.name)) << c.name;

@@ -20,7 +20,10 @@ class SceneFileTest : public AssetTest {};
 struct PanelTransform : Transform {
     Vector2 size{100, 100};
 };
-void RegisterPanel(TypeRegistry& r) { r.Class<PanelTransform, Transform>("AssetTests.PanelTransform").Field("size", &PanelTransform::size); }
+void RegisterPanel(TypeRegistry& r)
+{
+    r.Class<PanelTransform, Transform>("AssetTests.PanelTransform").Field("size", &PanelTransform::size);
+}
 
 Sample* SampleOf(GameObject* go) { return go ? go->GetComponent<Sample>() : nullptr; }
 
@@ -150,7 +153,8 @@ TEST_F(SceneFileTest, EnumNamesAreAcceptedAndNumbersWritten)
         GameObject* go = GameObject::Create("E");
         Sample* s = go->AddComponent<Sample>();
         ReadContext ctx("enum", TypeRegistry::Current());
-        ObjectFields::Read(*s, *TypeRegistry::Current().Find<Sample>(), Json::parse(std::string(R"({"_mode": )") + c.value + "}"), ctx);
+        ObjectFields::Read(*s, *TypeRegistry::Current().Find<Sample>(),
+                           Json::parse(std::string(R"({"_mode": )") + c.value + "}"), ctx);
         EXPECT_EQ(s->_mode, c.expected) << c.value;
         EXPECT_EQ(ctx.errorCount(), c.errors) << c.value;
     }

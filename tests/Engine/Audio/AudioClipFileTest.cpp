@@ -25,7 +25,8 @@ void WriteTone(const std::string& path, int format, int32_t channels, int32_t ra
     std::vector<float> samples(static_cast<size_t>(frames * channels));
     for (int32_t i = 0; i < frames; ++i)
         for (int32_t c = 0; c < channels; ++c)
-            samples[static_cast<size_t>(i * channels + c)] = 0.5f * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / static_cast<float>(rate));
+            samples[static_cast<size_t>(i * channels + c)] =
+                0.5f * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / static_cast<float>(rate));
     sf_writef_float(f, samples.data(), frames);
     sf_close(f);
 }
@@ -81,7 +82,8 @@ TEST_F(AudioClipFileTest, FilesThatAreNotSoundAreReportedAndGiveNoClip)
 {
     Testing::WriteFile(root + "/Sounds/fake.wav", "this is not a sound");
     EXPECT_EQ(Resources::Load<AudioClip>("Sounds/fake"), nullptr);
-    EXPECT_EQ(log().CountContaining(LogType::Error, "Sounds/fake.wav: cannot be read: Format not recognised"), 1) << log().Dump();
+    EXPECT_EQ(log().CountContaining(LogType::Error, "Sounds/fake.wav: cannot be read: Format not recognised"), 1)
+        << log().Dump();
     EXPECT_EQ(AudioClip::LoadFile(root + "/Sounds/missing.ogg", "missing"), nullptr);
     EXPECT_EQ(log().CountContaining(LogType::Error, "missing.ogg: cannot be read"), 1);
 }

@@ -84,9 +84,9 @@ TEST_F(ApplicationTest, SystemLanguageFollowsTheEnvironmentsPrecedence)
         {unset, unset, "de_DE.UTF-8", unset, "German"},
         {"fr_FR", unset, "de_DE", unset, "French"},
         {unset, "it_IT", "de_DE", unset, "Italian"},
-        {"", "", "es_ES", unset, "Spanish"},             // empty variables count as unset
+        {"", "", "es_ES", unset, "Spanish"}, // empty variables count as unset
         {unset, unset, "de_DE", "xx:ja:fr", "Japanese"}, // the first known entry of the list
-        {unset, unset, "C", "fr", "Unknown"},            // the list is ignored under the C locale
+        {unset, unset, "C", "fr", "Unknown"}, // the list is ignored under the C locale
         {unset, unset, "POSIX", unset, "Unknown"},
         {unset, unset, unset, "fr", "Unknown"},
         {unset, unset, unset, unset, "Unknown"},
@@ -94,7 +94,8 @@ TEST_F(ApplicationTest, SystemLanguageFollowsTheEnvironmentsPrecedence)
     Application::SetSystemLanguage(""); // the fixture's override off: the environment decides
     for (const Case& c : cases) {
         ScopedEnv a("LC_ALL", c.lcAll), m("LC_MESSAGES", c.lcMessages), l("LANG", c.lang), g("LANGUAGE", c.language);
-        EXPECT_EQ(Application::systemLanguage(), c.expected) << c.lang.value_or("-") << " / " << c.language.value_or("-");
+        EXPECT_EQ(Application::systemLanguage(), c.expected)
+            << c.lang.value_or("-") << " / " << c.language.value_or("-");
     }
     Application::SetSystemLanguage("Dutch");
     EXPECT_EQ(Application::systemLanguage(), "Dutch");

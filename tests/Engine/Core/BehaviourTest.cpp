@@ -363,8 +363,8 @@ TEST_F(BehaviourTest, DestroyedDuringUpdateIsStillCalledUntilTheEndOfTheFrame)
         Object::Destroy(b->gameObject());
     };
     Step();
-    EXPECT_THAT(Take(), ElementsAre("Update:A", "Update:B", "LateUpdate:A", "LateUpdate:B", "OnDisable:B",
-                                    "OnDestroy:B"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Update:A", "Update:B", "LateUpdate:A", "LateUpdate:B", "OnDisable:B", "OnDestroy:B"));
     Step();
     EXPECT_THAT(Take(), ElementsAre("Update:A", "LateUpdate:A"));
 }
@@ -408,8 +408,8 @@ TEST_F(BehaviourTest, EnablingAndDisablingDuringUpdateTakeEffectInTheSamePhase)
         c->SetEnabled(true);
     };
     Step();
-    EXPECT_THAT(Take(), ElementsAre("Update:A", "OnDisable:B", "OnEnable:C", "Update:C", "LateUpdate:A",
-                                    "LateUpdate:C"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Update:A", "OnDisable:B", "OnEnable:C", "Update:C", "LateUpdate:A", "LateUpdate:C"));
 }
 
 TEST_F(BehaviourTest, ReparentingUnderAnInactiveParentDuringUpdateDisablesAtOnce)
@@ -470,8 +470,8 @@ TEST_F(BehaviourTest, SceneReplacedFromInsideUpdateStopsTheOldSceneAtOnce)
         Runtime::Current()->LoadSceneNow("Next");
     };
     Step();
-    EXPECT_THAT(Take(), ElementsAre("Update:A", "OnDisable:B", "OnDestroy:B", "OnDisable:C", "OnDestroy:C",
-                                    "Awake:New", "OnEnable:New", "LateUpdate:A"));
+    EXPECT_THAT(Take(), ElementsAre("Update:A", "OnDisable:B", "OnDestroy:B", "OnDisable:C", "OnDestroy:C", "Awake:New",
+                                    "OnEnable:New", "LateUpdate:A"));
     Step();
     EXPECT_THAT(Take(), ElementsAre("Start:New", "FixedUpdate:New", "Update:A", "Update:New", "LateUpdate:A",
                                     "LateUpdate:New"));

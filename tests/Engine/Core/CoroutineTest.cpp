@@ -196,27 +196,27 @@ TEST_P(CoroutineStopTest, RoutineStopsOnlyWhenItsHostGoesAway)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CoroutineStopTest,
-    ::testing::Values(
-        StopCase{"DestroyBehaviour", [](Host* h, CoroutineHandle) { Object::Destroy(h); }, true},
-        StopCase{"DestroyImmediateObject", [](Host* h, CoroutineHandle) { Object::DestroyImmediate(h->gameObject()); },
-                 true},
-        StopCase{"DeactivateObject", [](Host* h, CoroutineHandle) { h->gameObject()->SetActive(false); }, true},
-        StopCase{"DeactivateParent",
-                 [](Host* h, CoroutineHandle) {
-                     GameObject* parent = GameObject::Create("Parent");
-                     h->transform()->SetParent(parent->transform());
-                     parent->SetActive(false);
-                 },
-                 true},
-        StopCase{"StopCoroutine", [](Host* h, CoroutineHandle c) { h->StopCoroutine(c); }, true},
-        StopCase{"StopAllCoroutines", [](Host* h, CoroutineHandle) { h->StopAllCoroutines(); }, true},
-        StopCase{"DisableBehaviourOnly", [](Host* h, CoroutineHandle) { h->SetEnabled(false); }, false},
-        StopCase{"DeactivateAndReactivateStillStops",
-                 [](Host* h, CoroutineHandle) {
-                     h->gameObject()->SetActive(false);
-                     h->gameObject()->SetActive(true);
-                 },
-                 true}),
+    ::testing::Values(StopCase{"DestroyBehaviour", [](Host* h, CoroutineHandle) { Object::Destroy(h); }, true},
+                      StopCase{"DestroyImmediateObject",
+                               [](Host* h, CoroutineHandle) { Object::DestroyImmediate(h->gameObject()); }, true},
+                      StopCase{"DeactivateObject", [](Host* h, CoroutineHandle) { h->gameObject()->SetActive(false); },
+                               true},
+                      StopCase{"DeactivateParent",
+                               [](Host* h, CoroutineHandle) {
+                                   GameObject* parent = GameObject::Create("Parent");
+                                   h->transform()->SetParent(parent->transform());
+                                   parent->SetActive(false);
+                               },
+                               true},
+                      StopCase{"StopCoroutine", [](Host* h, CoroutineHandle c) { h->StopCoroutine(c); }, true},
+                      StopCase{"StopAllCoroutines", [](Host* h, CoroutineHandle) { h->StopAllCoroutines(); }, true},
+                      StopCase{"DisableBehaviourOnly", [](Host* h, CoroutineHandle) { h->SetEnabled(false); }, false},
+                      StopCase{"DeactivateAndReactivateStillStops",
+                               [](Host* h, CoroutineHandle) {
+                                   h->gameObject()->SetActive(false);
+                                   h->gameObject()->SetActive(true);
+                               },
+                               true}),
     [](const ::testing::TestParamInfo<StopCase>& param) { return std::string(param.param.name); });
 
 TEST_F(CoroutineTest, RoutineThatDestroysItsOwnHostStopsSafely)
@@ -235,8 +235,8 @@ TEST_F(CoroutineTest, RoutineThatDestroysItsOwnHostStopsSafely)
     auto* s = Make<SelfDestroyer>("S");
     s->StartCoroutine(s->Run());
     Step(3);
-    EXPECT_THAT(Take(), ElementsAre("Update:H", "after destroy", "LateUpdate:H", "Update:H", "LateUpdate:H",
-                                    "Update:H", "LateUpdate:H"));
+    EXPECT_THAT(Take(), ElementsAre("Update:H", "after destroy", "LateUpdate:H", "Update:H", "LateUpdate:H", "Update:H",
+                                    "LateUpdate:H"));
     EXPECT_EQ(runtime().liveRoutineCount(), 0u);
 }
 
@@ -271,8 +271,9 @@ TEST_F(CoroutineTest, RoutineCannotStartOnAnInactiveObject)
     const CoroutineHandle handle = host->StartCoroutine(Ticks("t", 1));
     EXPECT_FALSE(handle);
     EXPECT_EQ(runtime().liveRoutineCount(), 0u);
-    EXPECT_EQ(log().CountContaining(LogType::Error, "Coroutine couldn't be started because the game object 'H' is inactive"),
-              1);
+    EXPECT_EQ(
+        log().CountContaining(LogType::Error, "Coroutine couldn't be started because the game object 'H' is inactive"),
+        1);
 }
 
 TEST_F(CoroutineTest, ThrowingRoutineIsLoggedAndStopped)

@@ -38,8 +38,8 @@ TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryAncestor)
         bool expectedB, expectedC;
     };
     const Case cases[] = {
-        {true, true, true, true, true},     {false, true, true, false, false}, {true, false, true, false, false},
-        {true, true, false, true, false},   {false, false, false, false, false},
+        {true, true, true, true, true},   {false, true, true, false, false},   {true, false, true, false, false},
+        {true, true, false, true, false}, {false, false, false, false, false},
     };
     for (const Case& k : cases) {
         a->SetActive(k.a);
@@ -128,7 +128,7 @@ TEST_F(GameObjectTest, FindFollowsAPathFromARootObject)
         GameObject* expected;
     };
     const Case cases[] = {
-        {"Canvas/Panel/Button", button}, {"/Canvas/Panel", panel}, {"Canvas/Button", nullptr},
+        {"Canvas/Panel/Button", button}, {"/Canvas/Panel", panel},   {"Canvas/Button", nullptr},
         {"Panel/Button", nullptr},       {"Canvas//Panel", nullptr},
     };
     for (const Case& c : cases)

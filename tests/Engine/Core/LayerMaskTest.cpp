@@ -17,8 +17,8 @@ TEST_F(LayerMaskTest, BuiltInLayersHaveTheirUsualNumbers)
         int32_t layer;
     };
     const Case cases[] = {
-        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5},
-        {"default", -1}, {"", -1},           {"Nothing", -1},
+        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"default", -1},
+        {"", -1},       {"Nothing", -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;

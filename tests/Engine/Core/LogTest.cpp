@@ -41,7 +41,7 @@ TEST_F(LogTest, SubscribersReceiveMessageStackTraceAndType)
         LogType type;
         bool hasStack;
     } expected[] = {
-        {"hello", LogType::Log, false},     {"careful", LogType::Warning, false}, {"broken", LogType::Error, true},
+        {"hello", LogType::Log, false},       {"careful", LogType::Warning, false}, {"broken", LogType::Error, true},
         {"thrown", LogType::Exception, true}, {"asserted", LogType::Assert, true},
     };
     for (size_t i = 0; i < got.size(); ++i) {

@@ -11,8 +11,8 @@ namespace {
 TEST(MathTest, EulerAnglesRoundTripThroughQuaternions)
 {
     const Vector3 cases[] = {
-        {0, 0, 0},    {30, 0, 0},    {0, 45, 0},   {0, 0, 60},    {10, 20, 30},  {-30, 200, 350},
-        {89, 10, 10}, {90, 30, 0},   {-90, 0, 45}, {270, 15, 15}, {179, 359, 1}, {45, 45, 45},
+        {0, 0, 0},    {30, 0, 0},  {0, 45, 0},   {0, 0, 60},    {10, 20, 30},  {-30, 200, 350},
+        {89, 10, 10}, {90, 30, 0}, {-90, 0, 45}, {270, 15, 15}, {179, 359, 1}, {45, 45, 45},
     };
     for (const Vector3& e : cases) {
         const Quaternion q = EulerToQuaternion(e);
@@ -50,15 +50,9 @@ TEST(MathTest, ApproximatelyUsesARelativeToleranceWithATinyFloor)
         bool expected;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, true},
-        {1.0f, 1.0000005f, true},
-        {1.0f, 1.000002f, false},
-        {1e6f, 1e6f + 0.5f, true},
-        {1e6f, 1e6f + 2.0f, false},
-        {0.0f, 7 * tiny, true},
-        {0.0f, 9 * tiny, false},
-        {-1.0f, 1.0f, false},
-        {0.0f, -0.0f, true},
+        {1.0f, 1.0f, true},        {1.0f, 1.0000005f, true},   {1.0f, 1.000002f, false},
+        {1e6f, 1e6f + 0.5f, true}, {1e6f, 1e6f + 2.0f, false}, {0.0f, 7 * tiny, true},
+        {0.0f, 9 * tiny, false},   {-1.0f, 1.0f, false},       {0.0f, -0.0f, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.expected) << c.a << " vs " << c.b;

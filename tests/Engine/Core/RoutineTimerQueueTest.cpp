@@ -19,8 +19,8 @@ void CheckAgainstReference(const std::vector<double>& times, int popsEvery)
     uint64_t seq = 0;
     auto popAndCheck = [&] {
         ASSERT_FALSE(queue.empty());
-        auto earliest = std::min_element(reference.begin(), reference.end(),
-                                         [](const auto& a, const auto& b) { return b > a; });
+        auto earliest =
+            std::min_element(reference.begin(), reference.end(), [](const auto& a, const auto& b) { return b > a; });
         EXPECT_EQ(queue.Front().at, earliest->at);
         EXPECT_EQ(queue.Front().seq, earliest->seq);
         reference.erase(earliest);

@@ -222,12 +222,8 @@ TEST_F(RuntimeTest, FixedStepsPerFrameFollowScaledTime)
         std::vector<int> stepsPerFrame;
     };
     const Case cases[] = {
-        {0.02f, 1.0f, {1, 1, 1}},
-        {0.01f, 1.0f, {0, 1, 0, 1}},
-        {0.05f, 1.0f, {2, 3, 2, 3}},
-        {0.02f, 2.0f, {2, 2}},
-        {0.02f, 0.0f, {0, 0}},
-        {1.0f, 1.0f, {8, 8}}, // a long frame is capped and does not carry its backlog over
+        {0.02f, 1.0f, {1, 1, 1}}, {0.01f, 1.0f, {0, 1, 0, 1}}, {0.05f, 1.0f, {2, 3, 2, 3}}, {0.02f, 2.0f, {2, 2}},
+        {0.02f, 0.0f, {0, 0}},    {1.0f, 1.0f, {8, 8}}, // a long frame is capped and does not carry its backlog over
     };
     struct Counter : MonoBehaviour {
         int count = 0;

@@ -51,7 +51,8 @@ TEST_F(InputTest, ScriptedEventsArriveInTheFrameOfTheirTime)
         Step();
         frames.push_back(Frame());
     }
-    EXPECT_EQ(frames, (std::vector<std::string>{"DH----", "-H----", "--U---", "------", "---dh-", "-----u", "D-U---", "------"}));
+    EXPECT_EQ(frames, (std::vector<std::string>{"DH----", "-H----", "--U---", "------", "---dh-", "-----u", "D-U---",
+                                                "------"}));
     EXPECT_EQ(Input::mousePosition(), Vector3(5, 6, 0));
     EXPECT_EQ(log().Count(LogType::Error), 0) << log().Dump();
 }
@@ -80,8 +81,9 @@ TEST_F(InputTest, NamedButtonsKeysAndAxes)
         const char* button;
     };
     ScriptedInput& script = ScriptInput();
-    for (const Case& c : {Case{KeyCode::Mouse0, "Fire1"}, Case{KeyCode::LeftControl, "Fire1"}, Case{KeyCode::Space, "Jump"},
-                          Case{KeyCode::Return, "Submit"}, Case{KeyCode::Escape, "Cancel"}}) {
+    for (const Case& c :
+         {Case{KeyCode::Mouse0, "Fire1"}, Case{KeyCode::LeftControl, "Fire1"}, Case{KeyCode::Space, "Jump"},
+          Case{KeyCode::Return, "Submit"}, Case{KeyCode::Escape, "Cancel"}}) {
         SCOPED_TRACE(c.button);
         if (c.key == KeyCode::Mouse0)
             script.PressPointer({1, 1});

@@ -25,7 +25,8 @@ public:
     void Note(const char* what, const Component* other)
     {
         if (g_calls)
-            g_calls->push_back(std::string(what) + ":" + gameObject()->name() + "<-" + (other ? other->gameObject()->name() : "none"));
+            g_calls->push_back(std::string(what) + ":" + gameObject()->name() + "<-" +
+                               (other ? other->gameObject()->name() : "none"));
     }
     void OnTriggerEnter(Collider* o) override { Note("TriggerEnter", o); }
     void OnTriggerStay(Collider* o) override { Note("TriggerStay", o); }
@@ -87,7 +88,8 @@ TEST_F(ContactTest, TriggerEntersStaysEachStepAndExitsOnBothObjects)
     FixedSteps(1); // x = -1: sphere edge touches the box face
     EXPECT_EQ(Take(), (Calls{"TriggerEnter:Mover<-Zone", "TriggerEnter:Zone<-Mover"}));
     FixedSteps(2); // x = 0, 1
-    EXPECT_EQ(Take(), (Calls{"TriggerStay:Mover<-Zone", "TriggerStay:Zone<-Mover", "TriggerStay:Mover<-Zone", "TriggerStay:Zone<-Mover"}));
+    EXPECT_EQ(Take(), (Calls{"TriggerStay:Mover<-Zone", "TriggerStay:Zone<-Mover", "TriggerStay:Mover<-Zone",
+                             "TriggerStay:Zone<-Mover"}));
     FixedSteps(1); // x = 2: apart
     EXPECT_EQ(Take(), (Calls{"TriggerExit:Mover<-Zone", "TriggerExit:Zone<-Mover"}));
     FixedSteps(2);
@@ -210,10 +212,18 @@ TEST_F(ContactTest, DisablingDeactivatingOrDestroyingEndsTheContact)
         Take();
 
         switch (how) {
-        case How::DisableShape: zoneShape->SetEnabled(false); break;
-        case How::DeactivateObject: zone->SetActive(false); break;
-        case How::DestroyShape: Object::DestroyImmediate(zoneShape); break;
-        case How::DestroyObject: Object::DestroyImmediate(zone); break;
+        case How::DisableShape:
+            zoneShape->SetEnabled(false);
+            break;
+        case How::DeactivateObject:
+            zone->SetActive(false);
+            break;
+        case How::DestroyShape:
+            Object::DestroyImmediate(zoneShape);
+            break;
+        case How::DestroyObject:
+            Object::DestroyImmediate(zone);
+            break;
         }
         FixedSteps(1);
         if (how == How::DisableShape) {
@@ -264,8 +274,9 @@ TEST_F(ContactTest, TheBodysObjectHearsItsChildShapesAndTriggerChangesRestartThe
     wallShape->SetIsTrigger(false);
     bumper->GetComponent<BoxCollider>()->SetIsTrigger(false);
     FixedSteps(1);
-    EXPECT_EQ(Take(), (Calls{"TriggerExit:Bumper<-Wall", "TriggerExit:Car<-Wall", "TriggerExit:Wall<-Bumper",
-                             "CollisionEnter:Bumper<-Wall", "CollisionEnter:Car<-Wall", "CollisionEnter:Wall<-Bumper"}));
+    EXPECT_EQ(Take(),
+              (Calls{"TriggerExit:Bumper<-Wall", "TriggerExit:Car<-Wall", "TriggerExit:Wall<-Bumper",
+                     "CollisionEnter:Bumper<-Wall", "CollisionEnter:Car<-Wall", "CollisionEnter:Wall<-Bumper"}));
 }
 
 TEST_F(ContactTest, AHookMayDestroyTheOtherObjectMidDispatch)

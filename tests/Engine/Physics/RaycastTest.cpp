@@ -116,7 +116,8 @@ TEST(OverlapTest, NarrowPhaseCases)
     EXPECT_TRUE(Overlap::BoxBox(unit, box({1, 0, 0}, {0.5f, 0.5f, 0.5f}, 0))) << "faces touch";
     EXPECT_FALSE(Overlap::BoxBox(unit, box({1.01f, 0, 0}, {0.5f, 0.5f, 0.5f}, 0)));
     EXPECT_TRUE(Overlap::BoxBox(unit, box({1.2f, 0, 0}, {0.5f, 0.5f, 0.5f}, 45))) << "corner reaches in";
-    EXPECT_FALSE(Overlap::BoxBox(unit, box({1.25f, 0, 1.25f}, {0.5f, 0.5f, 0.5f}, 45))) << "AABBs overlap, boxes do not";
+    EXPECT_FALSE(Overlap::BoxBox(unit, box({1.25f, 0, 1.25f}, {0.5f, 0.5f, 0.5f}, 45)))
+        << "AABBs overlap, boxes do not";
     EXPECT_TRUE(Overlap::SphereBox({1.2f, 0, 0}, 0.75f, unit));
     EXPECT_FALSE(Overlap::SphereBox({1, 1, 0}, 0.6f, unit)) << "near the edge but outside";
     EXPECT_TRUE(Overlap::SphereSphere({0, 0, 0}, 1, {2, 0, 0}, 1));

@@ -137,7 +137,8 @@ TEST_F(PlayerPrefsFileFaultTest, AnUnwritableDataFolderKeepsValuesInMemoryAndEve
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
         EXPECT_FALSE(PlayerPrefs::persistent());
         ASSERT_EQ(log().Count(LogType::Error), 1) << log().Dump();
-        EXPECT_EQ(log().CountContaining(LogType::Error, fmt::format("'{}' cannot be created", path)), 1) << log().Dump();
+        EXPECT_EQ(log().CountContaining(LogType::Error, fmt::format("'{}' cannot be created", path)), 1)
+            << log().Dump();
 
         EXPECT_FALSE(PlayerPrefs::Save());
         EXPECT_FALSE(PlayerPrefs::Save());

@@ -215,8 +215,7 @@ TEST_F(PlayerPrefsProcessTest, TwoProcessesSharingTheStoreKeepEachOthersCommits)
     RestartRuntime();
     for (int id = 1; id <= 2; ++id)
         for (int i = 0; i < kKeys; ++i)
-            ASSERT_EQ(PlayerPrefs::GetInt(fmt::format("P{}.{}", id, i)), kSaves)
-                << "process " << id << " key " << i;
+            ASSERT_EQ(PlayerPrefs::GetInt(fmt::format("P{}.{}", id, i)), kSaves) << "process " << id << " key " << i;
     const int32_t shared = PlayerPrefs::GetInt("shared");
     EXPECT_TRUE(shared == 1000 + kSaves || shared == 2000 + kSaves) << shared;
     EXPECT_EQ(IntegrityCheck(dataDir() + "/prefs.sqlite3"), "ok");
@@ -242,10 +241,12 @@ TEST_F(PlayerPrefsProcessTest, AStoreThatCannotBeWrittenIsStillReadAndSaveReport
         log().Clear();
         if (PlayerPrefs::GetInt("coins") != 42 || PlayerPrefs::GetString("name") != "ann")
             return 1;
-        if (PlayerPrefs::persistent() || log().CountContaining(Engine::LogType::Error, "cannot be opened for writing") != 1)
+        if (PlayerPrefs::persistent() ||
+            log().CountContaining(Engine::LogType::Error, "cannot be opened for writing") != 1)
             return 2;
         PlayerPrefs::SetInt("coins", 43);
-        if (PlayerPrefs::Save() || PlayerPrefs::Save() || log().CountContaining(Engine::LogType::Error, "Save failed") != 2)
+        if (PlayerPrefs::Save() || PlayerPrefs::Save() ||
+            log().CountContaining(Engine::LogType::Error, "Save failed") != 2)
             return 3;
         return PlayerPrefs::GetInt("coins") == 43 ? 0 : 4;
     });

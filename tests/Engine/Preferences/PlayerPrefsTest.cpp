@@ -208,8 +208,9 @@ TEST_F(PlayerPrefsTest, AnUnreadableRowIsLoggedAndSkipped)
     const std::string path = dataDir() + "/prefs.sqlite3";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'two' WHERE key = CAST('bad' AS BLOB)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "UPDATE prefs SET value = 'two' WHERE key = CAST('bad' AS BLOB)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     ASSERT_EQ(sqlite3_changes(db), 1);
     sqlite3_close(db);
 

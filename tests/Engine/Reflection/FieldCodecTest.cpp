@@ -45,7 +45,11 @@ TEST_F(FieldCodecTest, FloatsAreWrittenAsTheShortestDecimalThatReadsBack)
         float value;
         const char* text;
     };
-    const Case cases[] = {{0.1f, "0.1"}, {1.0f, "1.0"}, {-2.5f, "-2.5"}, {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"},
+    const Case cases[] = {{0.1f, "0.1"},
+                          {1.0f, "1.0"},
+                          {-2.5f, "-2.5"},
+                          {1e-7f, "1e-07"},
+                          {3.4028235e38f, "3.4028235e+38"},
                           {0.70710677f, "0.70710677"}};
     for (const Case& c : cases) {
         const std::string text = FloatToJson(c.value).dump();
@@ -80,7 +84,8 @@ TEST_F(FieldCodecTest, FixedArraysNeedTheirExactLength)
     EXPECT_EQ(lamp->pair, (std::array<int32_t, 2>{3, 4}));
     ObjectFields::Read(*lamp, lampType(), Json::parse(R"({"pair": [1, 2, 3]})"), ctx);
     EXPECT_EQ(lamp->pair, (std::array<int32_t, 2>{3, 4}));
-    EXPECT_EQ(log().Count(LogType::Error, "lamp: /pair: expected array of 2 elements, got 3 elements"), 1) << log().Dump();
+    EXPECT_EQ(log().Count(LogType::Error, "lamp: /pair: expected array of 2 elements, got 3 elements"), 1)
+        << log().Dump();
 }
 
 TEST_F(FieldCodecTest, TransformAcceptsEulerAnglesAndSavesTheQuaternion)
@@ -107,7 +112,7 @@ TEST_F(BoundEventTest, CallsRunInOrderThenListeners)
     std::string order;
     BoundEvent event;
     event.AddCall({Ref<Object>(lampObject), "Tests.Lamp", "TurnOn", {}}); // a game object target finds its component
-    event.AddCall({Ref<Object>(lamp), "Lamp", "Dim", 0.5f});             // a component target, by short name
+    event.AddCall({Ref<Object>(lamp), "Lamp", "Dim", 0.5f}); // a component target, by short name
     event.AddCall({Ref<Object>(panel), "Engine.GameObject", "SetActive", false});
     event.AddCall({Ref<Object>(lamp), "Engine.Behaviour", "SetEnabled", false}); // a base type's method
     event.AddListener([&] { order += lamp->log; });
@@ -133,7 +138,8 @@ TEST_F(BoundEventTest, GoneTargetsAreSkippedAndMissingReceiversLogged)
     Object::DestroyImmediate(gone);
     event.Invoke();
     EXPECT_EQ(lamp->log, "on;");
-    EXPECT_EQ(log().Count(LogType::Error, "Bound call Tests.Lamp.TurnOn on 'Bare' cannot be made: no such component"), 1)
+    EXPECT_EQ(log().Count(LogType::Error, "Bound call Tests.Lamp.TurnOn on 'Bare' cannot be made: no such component"),
+              1)
         << log().Dump();
     EXPECT_EQ(log().Count(LogType::Error, "Bound call Tests.Lamp.Explode on 'Lamp' cannot be made: no such method"), 1);
     EXPECT_EQ(log().Count(LogType::Error), 2);

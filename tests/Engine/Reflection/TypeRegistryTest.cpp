@@ -31,8 +31,12 @@ struct Derived : Base {
     std::string log;
 };
 
-namespace A { struct Same : ScriptableObject {}; }
-namespace B { struct Same : ScriptableObject {}; }
+namespace A {
+struct Same : ScriptableObject {};
+} // namespace A
+namespace B {
+struct Same : ScriptableObject {};
+} // namespace B
 
 void RegisterTestTypes(TypeRegistry& r)
 {
@@ -144,7 +148,7 @@ TEST_F(TypeRegistryTest, MethodsAreCalledWithTheirArgumentKinds)
         ArgumentKind kind;
     };
     const Case cases[] = {
-        {"Fire", {}, ArgumentKind::None},        // inherited from the base's table
+        {"Fire", {}, ArgumentKind::None}, // inherited from the base's table
         {"SetCount", int32_t{7}, ArgumentKind::Int},
         {"Scale", 1.5f, ArgumentKind::Float},
         {"Scale", int32_t{2}, ArgumentKind::Float}, // an int widens for a float parameter

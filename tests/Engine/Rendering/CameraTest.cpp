@@ -130,7 +130,8 @@ TEST_F(CameraTest, ConversionsFollowTheCameraRotationAndRoundTrip)
         bool ortho;
         Vector3 screen;
     };
-    for (const Case& c : {Case{false, {10, 700, 2}}, Case{false, {1000, 33, 50}}, Case{true, {10, 700, 2}}, Case{true, {640, 0, 9}}}) {
+    for (const Case& c :
+         {Case{false, {10, 700, 2}}, Case{false, {1000, 33, 50}}, Case{true, {10, 700, 2}}, Case{true, {640, 0, 9}}}) {
         cam->SetOrthographic(c.ortho);
         SCOPED_TRACE(c.ortho ? "orthographic" : "perspective");
         ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(c.screen)), c.screen, 2e-2f);

@@ -100,8 +100,9 @@ TEST_F(MaterialTest, ShaderNamesDecideLightAndBlending)
         const char* shader;
         bool unlit, transparent;
     };
-    for (const Case& c : {Case{"Standard", false, false}, Case{"Unlit/Color", true, false}, Case{"Sprites/Default", true, true},
-                          Case{"Legacy Shaders/Transparent/Diffuse", false, true}, Case{"UI/Default", true, true}}) {
+    for (const Case& c :
+         {Case{"Standard", false, false}, Case{"Unlit/Color", true, false}, Case{"Sprites/Default", true, true},
+          Case{"Legacy Shaders/Transparent/Diffuse", false, true}, Case{"UI/Default", true, true}}) {
         SCOPED_TRACE(c.shader);
         Material m(c.shader);
         EXPECT_EQ(m.unlit(), c.unlit);
@@ -118,7 +119,8 @@ TEST_F(MaterialTest, FromJsonReadsEveryFieldAndSkipsBadOnesWithTheirPlace)
         "shader": "Unlit/Texture", "color": [0.5, 0.25, 1],
         "texture": "Textures/Wood", "textureOffset": [0.1, 0.2], "textureScale": {"x": 2, "y": 4},
         "textures": {"_Detail": {"offset": [3, 4]}}, "colors": {"_Tint": {"r": 1, "g": 0, "b": 0, "a": 0.5}}
-    })"), "Materials/Floor.material.json", resolve);
+    })"),
+                                         "Materials/Floor.material.json", resolve);
     EXPECT_EQ(good->name(), "Floor");
     EXPECT_EQ(good->shaderName(), "Unlit/Texture");
     EXPECT_EQ(good->color(), Color(0.5f, 0.25f, 1, 1));
@@ -132,7 +134,8 @@ TEST_F(MaterialTest, FromJsonReadsEveryFieldAndSkipsBadOnesWithTheirPlace)
     const auto bad = Material::FromJson(nlohmann::json::parse(R"({
         "shader": 5, "color": "red", "texture": "Textures/Missing", "textureOffset": [1],
         "textures": {"_Detail": {"offset": "up", "glow": 1}}, "sparkle": true, "textureScale": [2, 2]
-    })"), "Bad.material.json", resolve);
+    })"),
+                                        "Bad.material.json", resolve);
     for (const char* text : {"Bad.material.json: /shader: expected a shader name; value skipped",
                              "Bad.material.json: /color: expected a colour [r, g, b, a]; value skipped",
                              "Bad.material.json: /texture: no texture \"Textures/Missing\"",

@@ -32,13 +32,15 @@ TEST_F(MeshTest, PrimitivesAreClosedOutwardFacingAndTextured)
         EXPECT_NEAR(size.z, c.size.z, 1e-3f);
         int misfacing = 0, degenerate = 0;
         for (size_t i = 0; i < m->triangles.size(); i += 3) {
-            const Vector3 a = m->vertices[m->triangles[i]], b = m->vertices[m->triangles[i + 1]], d = m->vertices[m->triangles[i + 2]];
+            const Vector3 a = m->vertices[m->triangles[i]], b = m->vertices[m->triangles[i + 1]],
+                          d = m->vertices[m->triangles[i + 2]];
             const Vector3 face = glm::cross(b - a, d - a); // front side in the engine's winding
             if (glm::length(face) < 1e-7f) {
                 ++degenerate;
                 continue;
             }
-            const Vector3 n = m->normals[m->triangles[i]] + m->normals[m->triangles[i + 1]] + m->normals[m->triangles[i + 2]];
+            const Vector3 n =
+                m->normals[m->triangles[i]] + m->normals[m->triangles[i + 1]] + m->normals[m->triangles[i + 2]];
             misfacing += glm::dot(face, n) <= 0;
             // Closed shapes: faces point away from the centre; flat ones towards their normal.
             if (c.type != PrimitiveType::Plane && c.type != PrimitiveType::Quad)
@@ -47,7 +49,8 @@ TEST_F(MeshTest, PrimitivesAreClosedOutwardFacingAndTextured)
         EXPECT_EQ(misfacing, 0);
         EXPECT_LT(degenerate, static_cast<int>(m->triangles.size() / 3)) << "mostly real triangles";
     }
-    EXPECT_EQ(Mesh::GetPrimitive(PrimitiveType::Quad)->normals[0], Vector3(0, 0, -1)) << "faces a camera looking along +z";
+    EXPECT_EQ(Mesh::GetPrimitive(PrimitiveType::Quad)->normals[0], Vector3(0, 0, -1))
+        << "faces a camera looking along +z";
 }
 
 TEST_F(MeshTest, RecalculateNormalsFollowsTheWinding)

@@ -25,8 +25,9 @@ protected:
         std::vector<uint8_t> rgba(2 * 2 * 4, 200);
         std::filesystem::create_directories(root + "/Textures");
         ASSERT_TRUE(WritePngFile(root + "/Textures/Wood.png", 2, 2, rgba));
-        Testing::WriteFile(root + "/Materials/Floor.material.json",
-                           R"({"shader": "Standard", "color": [0, 1, 0, 1], "texture": "Textures/Wood", "textureOffset": [0.5, 0]})");
+        Testing::WriteFile(
+            root + "/Materials/Floor.material.json",
+            R"({"shader": "Standard", "color": [0, 1, 0, 1], "texture": "Textures/Wood", "textureOffset": [0.5, 0]})");
         Resources::SetRoots({root});
         AddPresentationLoaders();
     }
@@ -93,7 +94,8 @@ TEST_F(PresentationTypesTest, BrokenPresentationFilesAreReportedAndLoadNothing)
     Testing::WriteFile(root + "/Textures/Broken.png", "not a picture");
     EXPECT_EQ(Resources::Load<Material>("Materials/Broken"), nullptr);
     EXPECT_EQ(Resources::Load<Sprite>("Textures/Broken"), nullptr);
-    EXPECT_EQ(log().CountContaining(LogType::Error, "Materials/Broken.material.json: not valid JSON"), 1) << log().Dump();
+    EXPECT_EQ(log().CountContaining(LogType::Error, "Materials/Broken.material.json: not valid JSON"), 1)
+        << log().Dump();
     EXPECT_EQ(log().CountContaining(LogType::Error, "Broken.png: the picture cannot be read"), 1) << log().Dump();
 }
 

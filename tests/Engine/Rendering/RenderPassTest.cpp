@@ -127,7 +127,8 @@ TEST_F(RenderPassTest, SpritesComeAfterSolidsBySortingLayerOrderThenDistance)
     MakeSprite("Unknown", {0, 0, 20}, "NoSuchLayer", 0);
     CreatePrimitive(PrimitiveType::Quad)->SetName("Solid");
     Step();
-    EXPECT_EQ(null->lastFrame().objects(), (Names{"Solid", "BackLow", "BackHigh", "Unknown", "DefaultFar", "DefaultNear", "Front"}));
+    EXPECT_EQ(null->lastFrame().objects(),
+              (Names{"Solid", "BackLow", "BackHigh", "Unknown", "DefaultFar", "DefaultNear", "Front"}));
     EXPECT_EQ(SortingLayer::GetLayerValueFromName("NoSuchLayer"), 1);
 }
 
@@ -192,8 +193,8 @@ TEST_F(RenderPassTest, PngFilesRoundTripThroughTextures)
         uint8_t* p = &rgba[(y * 3 + x) * 4];
         p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
     };
-    set(0, 0, 255, 0, 0);  // bottom-left red
-    set(2, 1, 0, 0, 255);  // top-right blue
+    set(0, 0, 255, 0, 0); // bottom-left red
+    set(2, 1, 0, 0, 255); // top-right blue
     const std::string path = dataDir() + "/pic.png";
     ASSERT_TRUE(WritePngFile(path, 3, 2, rgba));
     const auto t = Texture2D::LoadPng(path);

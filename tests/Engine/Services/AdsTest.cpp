@@ -90,7 +90,8 @@ TEST_F(AdsTest, SmartBannersSpanTheScreenWidthAtAHeightForTheScreen)
         float dpi;
         Engine::Vector2 size;
     };
-    for (const Case& c : {Case{800, 600, 0, {800, 50}}, Case{800, 300, 0, {800, 32}}, Case{1080, 2000, 320, {1080, 180}}}) {
+    for (const Case& c :
+         {Case{800, 600, 0, {800, 50}}, Case{800, 300, 0, {800, 32}}, Case{1080, 2000, 320, {1080, 180}}}) {
         EXPECT_EQ(AdSize::SmartBanner.PixelSize(c.width, c.height, c.dpi), c.size) << c.width << "x" << c.height;
     }
     EXPECT_EQ(AdSize::Banner.PixelSize(800, 600, 320), Engine::Vector2(640, 100));

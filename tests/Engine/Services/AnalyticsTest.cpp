@@ -28,9 +28,11 @@ protected:
 TEST_F(AnalyticsTest, CustomEventsAreAppendedAsJsonLinesInThePersistentFolder)
 {
     EXPECT_EQ(std::filesystem::path(Analytics::EventFilePath()).parent_path(), std::filesystem::path(dataDir()));
-    EXPECT_EQ(Analytics::CustomEvent("GameOver", {{"score", 120}, {"Coins", 7}, {"time", 12.5f}, {"level", 3}}), AnalyticsResult::Ok);
-    EXPECT_EQ(Analytics::CustomEvent("Level.Unlock", {{"number", 4}, {"name", std::string("Forest \"2\"")}, {"first", true}}),
+    EXPECT_EQ(Analytics::CustomEvent("GameOver", {{"score", 120}, {"Coins", 7}, {"time", 12.5f}, {"level", 3}}),
               AnalyticsResult::Ok);
+    EXPECT_EQ(
+        Analytics::CustomEvent("Level.Unlock", {{"number", 4}, {"name", std::string("Forest \"2\"")}, {"first", true}}),
+        AnalyticsResult::Ok);
     EXPECT_EQ(Analytics::CustomEvent("Started"), AnalyticsResult::Ok);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 3u);

@@ -38,9 +38,9 @@ TEST_F(GraphicTest, BestFitPicksTheLargestSizeThatFitsWithinItsLimits)
         int32_t min, max;
     };
     const Case cases[] = {
-        {"Play", {400, 200}, 10, 40},                          // roomy: the maximum
+        {"Play", {400, 200}, 10, 40}, // roomy: the maximum
         {"A rather long sentence that has to wrap", {160, 60}, 8, 60}, // tight: somewhere between
-        {"Ünïcödé ✓ text that cannot fit at all", {20, 10}, 12, 30},  // hopeless: the minimum
+        {"Ünïcödé ✓ text that cannot fit at all", {20, 10}, 12, 30}, // hopeless: the minimum
     };
     for (const Case& c : cases) {
         Text* t = Label(c.text, c.box, c.text);
@@ -192,7 +192,9 @@ TEST_F(GraphicTest, TextIsRedrawnOnlyWhenSomethingThatShapesItChanges)
     EXPECT_EQ(textureId(), first) << "colour is applied when drawing";
     for (auto change : std::vector<std::function<void()>>{[&] { t->SetText("Score: 2"); }, [&] { t->SetFontSize(20); },
                                                           [&] { t->SetAlignment(TextAnchor::LowerRight); },
-                                                          [&] { t->rectTransform()->SetSizeDelta({300, 50}); }}) {
+                                                          [&] {
+                                                              t->rectTransform()->SetSizeDelta({300, 50});
+                                                          }}) {
         const int32_t before = textureId();
         change();
         EXPECT_NE(textureId(), before);

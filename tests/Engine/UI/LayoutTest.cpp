@@ -69,8 +69,8 @@ TEST_F(LayoutTest, ScalerMatchesWidthHeightOrABlendOfThem)
         float scale;
     };
     const Case cases[] = {
-        {{1600, 1200}, 0, 2},       {{1600, 600}, 0, 2},   {{1600, 600}, 1, 1},
-        {{1600, 300}, 0.5f, 1},     {{400, 300}, 0.5f, 0.5f}, {{800, 600}, 0.3f, 1},
+        {{1600, 1200}, 0, 2},   {{1600, 600}, 0, 2},      {{1600, 600}, 1, 1},
+        {{1600, 300}, 0.5f, 1}, {{400, 300}, 0.5f, 0.5f}, {{800, 600}, 0.3f, 1},
     };
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -112,8 +112,8 @@ TEST_F(LayoutTest, GridPlacesChildrenInCellsRowByRow)
     // The grid's top-left corner is at (0, 600); cells go right, then down.
     const float left = 20, top = 600 - 10;
     const Engine::Rect expected[] = {
-        {left, top - 50, 100, 50},       {left + 110, top - 50, 100, 50}, {left + 220, top - 50, 100, 50},
-        {left, top - 105, 100, 50},      {left + 110, top - 105, 100, 50},
+        {left, top - 50, 100, 50},  {left + 110, top - 50, 100, 50},  {left + 220, top - 50, 100, 50},
+        {left, top - 105, 100, 50}, {left + 110, top - 105, 100, 50},
     };
     for (int i = 0; i < 5; ++i)
         ExpectRect(cells[static_cast<size_t>(i)]->worldRect(), expected[i], "cell " + std::to_string(i));

@@ -66,8 +66,9 @@ protected:
     }
 
     /// A rectangle under `parent` (the canvas when none) with the given anchors and size.
-    Engine::RectTransform* Rect(const char* name, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Vector2 sizeDelta,
-                                Engine::Vector2 anchoredPosition = {0, 0}, Engine::Transform* parent = nullptr)
+    Engine::RectTransform* Rect(const char* name, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+                                Engine::Vector2 sizeDelta, Engine::Vector2 anchoredPosition = {0, 0},
+                                Engine::Transform* parent = nullptr)
     {
         Engine::GameObject* go = Engine::GameObject::Create(name, parent ? parent : canvasObject->transform());
         auto* rt = go->AddComponent<Engine::RectTransform>();
@@ -78,7 +79,8 @@ protected:
         return rt;
     }
     /// A centred image of `size` pixels at `position` from the canvas centre.
-    Engine::Image* Picture(const char* name, Engine::Vector2 size, Engine::Vector2 position = {0, 0}, Engine::Transform* parent = nullptr)
+    Engine::Image* Picture(const char* name, Engine::Vector2 size, Engine::Vector2 position = {0, 0},
+                           Engine::Transform* parent = nullptr)
     {
         Engine::RectTransform* rt = Rect(name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position, parent);
         return rt->gameObject()->AddComponent<Engine::Image>();

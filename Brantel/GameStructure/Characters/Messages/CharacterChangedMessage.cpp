@@ -10,8 +10,7 @@ CharacterChangedMessage::CharacterChangedMessage(
     Brantel::GameStructure::Characters::ObjectModel::Character* newCharacter,
     Brantel::GameStructure::Characters::ObjectModel::Character* oldCharacter)
     : m_newCharacter(newCharacter), m_oldCharacter(oldCharacter)
-{
-}
+{}
 
 std::string CharacterChangedMessage::ToString() const
 {

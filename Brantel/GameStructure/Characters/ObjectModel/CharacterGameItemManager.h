@@ -6,7 +6,8 @@
 
 namespace Brantel::GameStructure::Characters::ObjectModel {
 
-class CharacterGameItemManager : public GameItems::ObjectModel::GameItemManager<Character, GameItems::ObjectModel::GameItem> {
+class CharacterGameItemManager
+    : public GameItems::ObjectModel::GameItemManager<Character, GameItems::ObjectModel::GameItem> {
 public:
     using GameItemManager::GameItemManager;
 

@@ -11,8 +11,7 @@ public:
     DeviceOrientationChangedMessage(Engine::DeviceOrientation oldDeviceOrientation,
                                     Engine::DeviceOrientation newDeviceOrientation)
         : OldDeviceOrientation(oldDeviceOrientation), NewDeviceOrientation(newDeviceOrientation)
-    {
-    }
+    {}
     /// "DeviceOrientationChangedMessage Old: LandscapeLeft, New: Portrait".
     std::string ToString() const override;
 

@@ -10,8 +10,7 @@ class ResolutionChangedMessage : public Brantel::Messaging::BaseMessage {
 public:
     ResolutionChangedMessage(Engine::Vector2 oldResolution, Engine::Vector2 newResolution)
         : OldResolution(oldResolution), NewResolution(newResolution)
-    {
-    }
+    {}
     /// "ResolutionChangedMessage Old: (w, h), New: (w, h)".
     std::string ToString() const override;
 

@@ -94,7 +94,8 @@ void GameConfiguration::RegisterType(Engine::TypeRegistry& registry)
                                  {"Level", GameItemType::Level},
                                  {"Player", GameItemType::Player},
                                  {"World", GameItemType::World}});
-    registry.Class<GameConfiguration, Engine::ScriptableObject>("Brantel.GameStructure.Game.ObjectModel.GameConfiguration")
+    registry
+        .Class<GameConfiguration, Engine::ScriptableObject>("Brantel.GameStructure.Game.ObjectModel.GameConfiguration")
         .Field("DefaultGameItemCounterConfiguration", &GameConfiguration::DefaultGameItemCounterConfiguration)
         .Field("CharacterCounterConfiguration", &GameConfiguration::CharacterCounterConfiguration)
         .Field("LevelCounterConfiguration", &GameConfiguration::LevelCounterConfiguration)

@@ -11,8 +11,8 @@ GameItemContextBase::GameItem* GameItemContextBase::GetGameItem()
     if ((mode == GameItemContext::ContextModeType::ByNumber || mode == GameItemContext::ContextModeType::FromLoop) &&
         m_gameItem)
         return m_gameItem.get();
-    m_gameItem = GameItemContext::GetGameItemFromContextReference(Context, GetIBaseGameItemManager(),
-                                                                  gameObject()->name());
+    m_gameItem =
+        GameItemContext::GetGameItemFromContextReference(Context, GetIBaseGameItemManager(), gameObject()->name());
     return m_gameItem.get();
 }
 
@@ -25,8 +25,9 @@ void GameItemContextBase::Awake()
 void GameItemContextBase::RegisterType(Engine::TypeRegistry& registry)
 {
     ObjectModel::GameItemContext::RegisterType(registry);
-    registry.Class<GameItemContextBase, Engine::MonoBehaviour>(
-                "Brantel.GameStructure.GameItems.Components.GameItemContextBase")
+    registry
+        .Class<GameItemContextBase, Engine::MonoBehaviour>(
+            "Brantel.GameStructure.GameItems.Components.GameItemContextBase")
         .Field("Context", &GameItemContextBase::Context);
 }
 

@@ -20,7 +20,8 @@ public:
         if (Context.GetReferencedContextMode() == GameItemContext::ContextModeType::Selected)
             if (Manager* manager = GetGameItemManager()) {
                 m_subscribedManager = manager;
-                m_subscription = manager->SelectedChanged.Add([this](T* oldItem, T* item) { SelectedChanged(oldItem, item); });
+                m_subscription =
+                    manager->SelectedChanged.Add([this](T* oldItem, T* item) { SelectedChanged(oldItem, item); });
             }
         Run(true);
     }

@@ -47,8 +47,9 @@ void GameItemContextBaseSelectableTypeRunnable::Run(bool isStart)
 
 void GameItemContextBaseSelectableTypeRunnable::RegisterType(Engine::TypeRegistry& registry)
 {
-    registry.Class<GameItemContextBaseSelectableTypeRunnable, GameItemContextBase>(
-                "Brantel.GameStructure.GameItems.Components.GameItemContextBaseSelectableTypeRunnable")
+    registry
+        .Class<GameItemContextBaseSelectableTypeRunnable, GameItemContextBase>(
+            "Brantel.GameStructure.GameItems.Components.GameItemContextBaseSelectableTypeRunnable")
         .Field("GameItemType", &GameItemContextBaseSelectableTypeRunnable::GameItemType);
 }
 

@@ -62,8 +62,9 @@ bool GameItemContextBaseSelectableTypeRunnableCounter::CounterChanged(Messaging:
 
 void GameItemContextBaseSelectableTypeRunnableCounter::RegisterType(Engine::TypeRegistry& registry)
 {
-    registry.Class<GameItemContextBaseSelectableTypeRunnableCounter, GameItemContextBaseSelectableTypeRunnable>(
-                "Brantel.GameStructure.GameItems.Components.GameItemContextBaseSelectableTypeRunnableCounter")
+    registry
+        .Class<GameItemContextBaseSelectableTypeRunnableCounter, GameItemContextBaseSelectableTypeRunnable>(
+            "Brantel.GameStructure.GameItems.Components.GameItemContextBaseSelectableTypeRunnableCounter")
         .Field("Counter", &GameItemContextBaseSelectableTypeRunnableCounter::Counter);
 }
 

@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::GameItems::Messages {
 CoinsChangedMessage::CoinsChangedMessage(Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
                                          int32_t newCoins, int32_t oldCoins)
     : m_gameItem(gameItem), m_newCoins(newCoins), m_oldCoins(oldCoins)
-{
-}
+{}
 
 std::string CoinsChangedMessage::ToString() const
 {

@@ -12,8 +12,7 @@ template <class T>
 CounterAmountMessage<T>::CounterAmountMessage(Item* gameItem, const ObjectModel::Counter& counter, T newAmount,
                                               T oldAmount)
     : m_gameItem(gameItem), m_counterIdentifier(counter.Identifier()), m_newAmount(newAmount), m_oldAmount(oldAmount)
-{
-}
+{}
 
 template <class T>
 const ObjectModel::Counter* CounterAmountMessage<T>::Counter() const

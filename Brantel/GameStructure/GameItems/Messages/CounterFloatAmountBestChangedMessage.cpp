@@ -4,10 +4,10 @@
 
 namespace Brantel::GameStructure::GameItems::Messages {
 
-CounterFloatAmountBestChangedMessage::CounterFloatAmountBestChangedMessage(Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
+CounterFloatAmountBestChangedMessage::CounterFloatAmountBestChangedMessage(
+    Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
     const Brantel::GameStructure::GameItems::ObjectModel::Counter& counter, float oldAmount)
     : CounterAmountMessage(gameItem, counter, counter.FloatAmountBest(), oldAmount)
-{
-}
+{}
 
 } // namespace Brantel::GameStructure::GameItems::Messages

@@ -9,7 +9,8 @@ class CounterFloatAmountBestChangedMessage : public CounterAmountMessage<float> 
 public:
     /// The new amount is read from the counter now (FloatAmountBest).
     CounterFloatAmountBestChangedMessage(Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
-        const Brantel::GameStructure::GameItems::ObjectModel::Counter& counter, float oldAmount);
+                                         const Brantel::GameStructure::GameItems::ObjectModel::Counter& counter,
+                                         float oldAmount);
 };
 
 } // namespace Brantel::GameStructure::GameItems::Messages

@@ -4,10 +4,10 @@
 
 namespace Brantel::GameStructure::GameItems::Messages {
 
-CounterIntAmountChangedMessage::CounterIntAmountChangedMessage(Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
+CounterIntAmountChangedMessage::CounterIntAmountChangedMessage(
+    Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
     const Brantel::GameStructure::GameItems::ObjectModel::Counter& counter, int32_t oldAmount)
     : CounterAmountMessage(gameItem, counter, counter.IntAmount(), oldAmount)
-{
-}
+{}
 
 } // namespace Brantel::GameStructure::GameItems::Messages

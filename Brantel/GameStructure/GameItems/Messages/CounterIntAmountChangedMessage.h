@@ -9,7 +9,8 @@ class CounterIntAmountChangedMessage : public CounterAmountMessage<int32_t> {
 public:
     /// The new amount is read from the counter now (IntAmount).
     CounterIntAmountChangedMessage(Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
-        const Brantel::GameStructure::GameItems::ObjectModel::Counter& counter, int32_t oldAmount);
+                                   const Brantel::GameStructure::GameItems::ObjectModel::Counter& counter,
+                                   int32_t oldAmount);
 };
 
 } // namespace Brantel::GameStructure::GameItems::Messages

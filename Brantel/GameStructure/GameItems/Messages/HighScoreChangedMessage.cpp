@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::GameItems::Messages {
 HighScoreChangedMessage::HighScoreChangedMessage(Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
                                                  int32_t newHighScore, int32_t oldHighScore)
     : m_gameItem(gameItem), m_newHighScore(newHighScore), m_oldHighScore(oldHighScore)
-{
-}
+{}
 
 std::string HighScoreChangedMessage::ToString() const
 {

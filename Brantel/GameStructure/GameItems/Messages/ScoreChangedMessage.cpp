@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::GameItems::Messages {
 ScoreChangedMessage::ScoreChangedMessage(Brantel::GameStructure::GameItems::ObjectModel::GameItem* gameItem,
                                          int32_t newScore, int32_t oldScore)
     : m_gameItem(gameItem), m_newScore(newScore), m_oldScore(oldScore)
-{
-}
+{}
 
 std::string ScoreChangedMessage::ToString() const
 {

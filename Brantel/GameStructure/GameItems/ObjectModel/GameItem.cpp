@@ -99,9 +99,9 @@ Counter* GameItem::FindRequiredCounter(const char* name)
 {
     Counter* counter = GetCounter(name);
     if (!counter)
-        Engine::Log::Warning(fmt::format("{} has no counter named \"{}\": it reads 0 and changes to it are ignored",
-                                         ToString(), name),
-                             this);
+        Engine::Log::Warning(
+            fmt::format("{} has no counter named \"{}\": it reads 0 and changes to it are ignored", ToString(), name),
+            this);
     return counter;
 }
 
@@ -202,13 +202,13 @@ int32_t GameItem::GetCounterIndex(const std::string& name) const
 Counter* GameItem::GetCounter(int32_t index)
 {
     return index >= 0 && static_cast<size_t>(index) < m_counters.size() ? &m_counters[static_cast<size_t>(index)]
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 
 const Counter* GameItem::GetCounter(int32_t index) const
 {
     return index >= 0 && static_cast<size_t>(index) < m_counters.size() ? &m_counters[static_cast<size_t>(index)]
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 
 void GameItem::CounterIntAmountChanged(Counter& counter, int32_t oldAmount)
@@ -575,7 +575,10 @@ Engine::Sprite* GameItem::GetSprite(LocalisableSpriteType spriteType, const std:
                                                        : GetSpriteByType(spriteType, language, fallbackToDefault);
 }
 
-Engine::Sprite* GameItem::GetSpriteSelectionMenu() const { return GetSpriteByType(LocalisableSpriteType::SelectionMenu); }
+Engine::Sprite* GameItem::GetSpriteSelectionMenu() const
+{
+    return GetSpriteByType(LocalisableSpriteType::SelectionMenu);
+}
 
 Engine::Sprite* GameItem::GetSpriteSelectionMenu(const std::optional<std::string>& language,
                                                  bool fallbackToDefault) const

@@ -260,7 +260,8 @@ public:
     Engine::GameObject* GetPrefab(const std::string& name, const std::optional<std::string>& language,
                                   bool fallbackToDefault) const;
     Engine::GameObject* GetPrefabSelectionMenu() const;
-    Engine::GameObject* GetPrefabSelectionMenu(const std::optional<std::string>& language, bool fallbackToDefault) const;
+    Engine::GameObject* GetPrefabSelectionMenu(const std::optional<std::string>& language,
+                                               bool fallbackToDefault) const;
     Engine::GameObject* GetPrefabInGame() const;
     Engine::GameObject* GetPrefabInGame(const std::optional<std::string>& language, bool fallbackToDefault) const;
     /// By name for Custom, by type otherwise, current language with fallback.

@@ -17,8 +17,7 @@ bool KeepsItsItem(GameItemContext::ContextModeType mode)
 } // namespace
 
 GameItem* GameItemContext::GetGameItemFromContextReference(const GameItemContext& context,
-                                                           IBaseGameItemManager* manager,
-                                                           const std::string& holderName)
+                                                           IBaseGameItemManager* manager, const std::string& holderName)
 {
     return Resolve(context, manager, holderName, 0);
 }
@@ -45,8 +44,8 @@ GameItem* GameItemContext::Resolve(const GameItemContext& context, IBaseGameItem
         const GameItemContext& inner = referenced->Context;
         if (KeepsItsItem(inner.ContextMode) && referenced->CachedGameItem())
             return referenced->CachedGameItem();
-        GameItem* item = Resolve(inner, referenced->GetIBaseGameItemManager(), referenced->gameObject()->name(),
-                                 depth + 1);
+        GameItem* item =
+            Resolve(inner, referenced->GetIBaseGameItemManager(), referenced->gameObject()->name(), depth + 1);
         referenced->SetGameItem(item);
         return item;
     }

@@ -86,11 +86,12 @@ public:
 
     /// An empty manager; `parent` (a world for its levels) scopes the persisted selection.
     explicit GameItemManager(TParent* parent = nullptr)
-        : m_typeNameFull(FullTypeName(typeid(TGameItem))), m_typeName(SimpleTypeName(m_typeNameFull)),
-          m_parent(parent), m_baseKey(parent ? parent->FullKey("") : std::string()),
+        : m_typeNameFull(FullTypeName(typeid(TGameItem))),
+          m_typeName(SimpleTypeName(m_typeNameFull)),
+          m_parent(parent),
+          m_baseKey(parent ? parent->FullKey("") : std::string()),
           m_holdsPlayers(std::is_same_v<TGameItem, Players::ObjectModel::Player>)
-    {
-    }
+    {}
     ~GameItemManager() override = default;
     GameItemManager(const GameItemManager&) = delete;
     GameItemManager& operator=(const GameItemManager&) = delete;
@@ -112,8 +113,8 @@ public:
         m_items.clear();
         for (int32_t number = startNumber; number <= lastNumber; ++number) {
             TGameItem* item = nullptr;
-            if (auto* asset = dynamic_cast<TGameItem*>(
-                    GameItemManagerServices::LoadGameItemAsset(m_typeName + "\\" + m_typeName + "_" + std::to_string(number))))
+            if (auto* asset = dynamic_cast<TGameItem*>(GameItemManagerServices::LoadGameItemAsset(
+                    m_typeName + "\\" + m_typeName + "_" + std::to_string(number))))
                 item = dynamic_cast<TGameItem*>(GameItemManagerServices::CloneGameItem(*asset));
             if (item) {
                 item->SetNumber(number);
@@ -163,8 +164,7 @@ public:
             TGameItem* item =
                 source ? dynamic_cast<TGameItem*>(GameItemManagerServices::CloneGameItem(*source)) : nullptr;
             if (!item) {
-                Debugging::MyDebug::LogErrorF("{0} {1}: no master or override to create it from.", m_typeName,
-                                              number);
+                Debugging::MyDebug::LogErrorF("{0} {1}: no master or override to create it from.", m_typeName, number);
                 m_items.emplace_back(nullptr);
                 continue;
             }
@@ -370,7 +370,8 @@ private:
     {
         auto* item = Engine::ScriptableObject::CreateInstance<TGameItem>();
         item->Initialise(GameItemManagerServices::Configuration(), GameItemManagerServices::SelectedPlayer(),
-                         GameItemManagerServices::Messenger(), number, GameItem::LocalisableText::CreateLocalised(std::nullopt),
+                         GameItemManagerServices::Messenger(), number,
+                         GameItem::LocalisableText::CreateLocalised(std::nullopt),
                          GameItem::LocalisableText::CreateLocalised(std::nullopt), nullptr, valueToUnlock);
         return item;
     }

@@ -14,34 +14,22 @@ Players::ObjectModel::Player* SelectedPlayer()
     return gameManager ? gameManager->GetPlayer() : nullptr;
 }
 
-Messaging::Messenger* Messenger()
-{
-    return GameManager::Messenger();
-}
+Messaging::Messenger* Messenger() { return GameManager::Messenger(); }
 
-Game::ObjectModel::GameConfiguration* Configuration()
-{
-    return Game::ObjectModel::GameConfiguration::Instance();
-}
+Game::ObjectModel::GameConfiguration* Configuration() { return Game::ObjectModel::GameConfiguration::Instance(); }
 
 void QueueMessage(std::unique_ptr<Messaging::BaseMessage> message)
 {
     GameManager::SafeQueueMessage(std::move(message));
 }
 
-GameItem* LoadGameItemAsset(const std::string& path)
-{
-    return GameManager::LoadResource<GameItem>(path);
-}
+GameItem* LoadGameItemAsset(const std::string& path) { return GameManager::LoadResource<GameItem>(path); }
 
 GameItem* CloneGameItem(const GameItem& original)
 {
     return dynamic_cast<GameItem*>(Engine::Instantiate(static_cast<const Engine::ScriptableObject*>(&original)));
 }
 
-int32_t RandomIndex(int32_t count)
-{
-    return Engine::Random::Range(0, count);
-}
+int32_t RandomIndex(int32_t count) { return Engine::Random::Range(0, count); }
 
 } // namespace Brantel::GameStructure::GameItems::ObjectModel::GameItemManagerServices

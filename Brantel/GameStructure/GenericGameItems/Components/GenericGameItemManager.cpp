@@ -16,8 +16,9 @@ void GenericGameItemManager::GameSetup()
 
 void GenericGameItemManager::RegisterType(Engine::TypeRegistry& registry)
 {
-    registry.Class<GenericGameItemManager, Engine::MonoBehaviour>(
-                "Brantel.GameStructure.GenericGameItems.Components.GenericGameItemManager")
+    registry
+        .Class<GenericGameItemManager, Engine::MonoBehaviour>(
+            "Brantel.GameStructure.GenericGameItems.Components.GenericGameItemManager")
         .Field("AutoCreateItems", &GenericGameItemManager::AutoCreateItems)
         .Field("NumberOfItems", &GenericGameItemManager::NumberOfItems)
         .Field("LoadFromResources", &GenericGameItemManager::LoadFromResources)

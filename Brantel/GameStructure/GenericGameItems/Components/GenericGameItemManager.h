@@ -24,7 +24,8 @@ public:
     /// Passed on to the (obsolete) argument of the same name.
     bool LoadFromResources = false;
     /// Coins: CoinsToUnlock is passed as the value to unlock.
-    GameItems::ObjectModel::GameItem::UnlockModeType UnlockMode = GameItems::ObjectModel::GameItem::UnlockModeType::Custom;
+    GameItems::ObjectModel::GameItem::UnlockModeType UnlockMode =
+        GameItems::ObjectModel::GameItem::UnlockModeType::Custom;
     int32_t CoinsToUnlock = 10;
 
     /// The generic items; none unless AutoCreateItems was set at set-up.

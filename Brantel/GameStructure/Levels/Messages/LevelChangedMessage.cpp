@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Levels::Messages {
 LevelChangedMessage::LevelChangedMessage(Brantel::GameStructure::Levels::ObjectModel::Level* newLevel,
                                          Brantel::GameStructure::Levels::ObjectModel::Level* oldLevel)
     : m_newLevel(newLevel), m_oldLevel(oldLevel)
-{
-}
+{}
 
 std::string LevelChangedMessage::ToString() const
 {

@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Levels::Messages {
 LevelCoinsChangedMessage::LevelCoinsChangedMessage(Brantel::GameStructure::Levels::ObjectModel::Level* level,
                                                    int32_t newCoins, int32_t oldCoins)
     : m_level(level), m_newCoins(newCoins), m_oldCoins(oldCoins)
-{
-}
+{}
 
 std::string LevelCoinsChangedMessage::ToString() const
 {

@@ -8,8 +8,7 @@ namespace Brantel::GameStructure::Levels::Messages {
 
 LevelEndedMessage::LevelEndedMessage(Brantel::GameStructure::Levels::ObjectModel::Level* level, bool won)
     : m_level(level), m_won(won)
-{
-}
+{}
 
 std::string LevelEndedMessage::ToString() const
 {

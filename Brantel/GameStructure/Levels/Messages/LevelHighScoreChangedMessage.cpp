@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Levels::Messages {
 LevelHighScoreChangedMessage::LevelHighScoreChangedMessage(Brantel::GameStructure::Levels::ObjectModel::Level* level,
                                                            int32_t newHighScore, int32_t oldHighScore)
     : m_level(level), m_newHighScore(newHighScore), m_oldHighScore(oldHighScore)
-{
-}
+{}
 
 std::string LevelHighScoreChangedMessage::ToString() const
 {

@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Levels::Messages {
 LevelScoreChangedMessage::LevelScoreChangedMessage(Brantel::GameStructure::Levels::ObjectModel::Level* level,
                                                    int32_t newScore, int32_t oldScore)
     : m_level(level), m_newScore(newScore), m_oldScore(oldScore)
-{
-}
+{}
 
 std::string LevelScoreChangedMessage::ToString() const
 {

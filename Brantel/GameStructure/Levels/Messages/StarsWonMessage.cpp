@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Levels::Messages {
 StarsWonMessage::StarsWonMessage(Brantel::GameStructure::Levels::ObjectModel::Level* level, int32_t newStarsWon,
                                  int32_t oldStarsWon)
     : m_level(level), m_newStarsWon(newStarsWon), m_oldStarsWon(oldStarsWon)
-{
-}
+{}
 
 std::string StarsWonMessage::ToString() const
 {

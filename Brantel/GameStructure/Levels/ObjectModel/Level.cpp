@@ -50,10 +50,7 @@ int32_t Level::StarsWonCount() const
     return std::popcount(static_cast<uint32_t>(m_starsWon) & mask);
 }
 
-float Level::Progress() const
-{
-    return m_progressCounter ? m_progressCounter->FloatAmount() : 0;
-}
+float Level::Progress() const { return m_progressCounter ? m_progressCounter->FloatAmount() : 0; }
 
 void Level::SetProgress(float value)
 {
@@ -61,10 +58,7 @@ void Level::SetProgress(float value)
         m_progressCounter->SetFloatAmount(value);
 }
 
-float Level::ProgressBest() const
-{
-    return m_progressCounter ? m_progressCounter->FloatAmountBest() : 0;
-}
+float Level::ProgressBest() const { return m_progressCounter ? m_progressCounter->FloatAmountBest() : 0; }
 
 void Level::CustomInitialisation()
 {

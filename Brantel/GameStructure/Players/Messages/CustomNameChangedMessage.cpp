@@ -7,8 +7,7 @@ namespace Brantel::GameStructure::Players::Messages {
 CustomNameChangedMessage::CustomNameChangedMessage(const std::optional<std::string>& newName,
                                                    const std::optional<std::string>& oldName)
     : m_newName(newName), m_oldName(oldName)
-{
-}
+{}
 
 std::string CustomNameChangedMessage::ToString() const
 {

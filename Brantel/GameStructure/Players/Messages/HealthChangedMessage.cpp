@@ -6,8 +6,7 @@ namespace Brantel::GameStructure::Players::Messages {
 
 HealthChangedMessage::HealthChangedMessage(float newHealth, float oldHealth)
     : m_newHealth(newHealth), m_oldHealth(oldHealth)
-{
-}
+{}
 
 std::string HealthChangedMessage::ToString() const
 {

@@ -6,8 +6,7 @@ namespace Brantel::GameStructure::Players::Messages {
 
 LivesChangedMessage::LivesChangedMessage(int32_t newLives, int32_t oldLives)
     : m_newLives(newLives), m_oldLives(oldLives)
-{
-}
+{}
 
 std::string LivesChangedMessage::ToString() const
 {

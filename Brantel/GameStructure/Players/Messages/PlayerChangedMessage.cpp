@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Players::Messages {
 PlayerChangedMessage::PlayerChangedMessage(Brantel::GameStructure::Players::ObjectModel::Player* newPlayer,
                                            Brantel::GameStructure::Players::ObjectModel::Player* oldPlayer)
     : m_newPlayer(newPlayer), m_oldPlayer(oldPlayer)
-{
-}
+{}
 
 std::string PlayerChangedMessage::ToString() const
 {

@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Players::Messages {
 PlayerCoinsChangedMessage::PlayerCoinsChangedMessage(Brantel::GameStructure::Players::ObjectModel::Player* player,
                                                      int32_t newCoins, int32_t oldCoins)
     : m_player(player), m_newCoins(newCoins), m_oldCoins(oldCoins)
-{
-}
+{}
 
 std::string PlayerCoinsChangedMessage::ToString() const
 {

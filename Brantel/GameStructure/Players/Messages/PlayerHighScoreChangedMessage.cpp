@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Players::Messages {
 PlayerHighScoreChangedMessage::PlayerHighScoreChangedMessage(
     Brantel::GameStructure::Players::ObjectModel::Player* player, int32_t newHighScore, int32_t oldHighScore)
     : m_player(player), m_newHighScore(newHighScore), m_oldHighScore(oldHighScore)
-{
-}
+{}
 
 std::string PlayerHighScoreChangedMessage::ToString() const
 {

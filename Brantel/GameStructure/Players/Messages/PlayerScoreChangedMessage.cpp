@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Players::Messages {
 PlayerScoreChangedMessage::PlayerScoreChangedMessage(Brantel::GameStructure::Players::ObjectModel::Player* player,
                                                      int32_t newScore, int32_t oldScore)
     : m_player(player), m_newScore(newScore), m_oldScore(oldScore)
-{
-}
+{}
 
 std::string PlayerScoreChangedMessage::ToString() const
 {

@@ -21,10 +21,7 @@ const Player::CounterConfigurationList* Player::GetCounterConfiguration() const
     return configuration ? &configuration->PlayerCounterConfiguration : nullptr;
 }
 
-int32_t Player::Lives() const
-{
-    return m_livesCounter ? m_livesCounter->IntAmount() : 0;
-}
+int32_t Player::Lives() const { return m_livesCounter ? m_livesCounter->IntAmount() : 0; }
 
 void Player::SetLives(int32_t value)
 {
@@ -32,10 +29,7 @@ void Player::SetLives(int32_t value)
         m_livesCounter->SetIntAmount(value);
 }
 
-float Player::Health() const
-{
-    return m_healthCounter ? m_healthCounter->FloatAmount() : 0;
-}
+float Player::Health() const { return m_healthCounter ? m_healthCounter->FloatAmount() : 0; }
 
 void Player::SetHealth(float value)
 {

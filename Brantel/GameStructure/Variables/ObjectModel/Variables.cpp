@@ -14,8 +14,8 @@ template <class V, class Read>
 void LoadAll(std::vector<V>& variables, const std::string& prefix, Read read)
 {
     for (V& variable : variables)
-        variable.Value = variable.PersistChanges ? read(prefix + variable.Tag, variable.DefaultValue)
-                                                 : variable.DefaultValue;
+        variable.Value =
+            variable.PersistChanges ? read(prefix + variable.Tag, variable.DefaultValue) : variable.DefaultValue;
 }
 
 template <class V, class Write>
@@ -42,8 +42,9 @@ void Variables::DescribeFields(Engine::RecordFields<Variables>& fields)
 void Variables::Load(const std::string& prefix, std::optional<bool> useSecurePrefs)
 {
     const Secure secure = useSecurePrefs;
-    LoadAll(BoolVariables, prefix,
-            [secure](const std::string& key, bool fallback) { return PreferencesFactory::GetBool(key, fallback, secure); });
+    LoadAll(BoolVariables, prefix, [secure](const std::string& key, bool fallback) {
+        return PreferencesFactory::GetBool(key, fallback, secure);
+    });
     LoadAll(FloatVariables, prefix, [secure](const std::string& key, float fallback) {
         return PreferencesFactory::GetFloat(key, fallback, secure);
     });
@@ -83,8 +84,9 @@ void Variables::UpdatePlayerPrefs(const std::string& prefix, std::optional<bool>
     SaveAll(Vector3Variables, prefix, [secure](const std::string& key, Engine::Vector3 value) {
         PreferencesFactory::SetVector3(key, value, secure);
     });
-    SaveAll(ColorVariables, prefix,
-            [secure](const std::string& key, Engine::Color value) { PreferencesFactory::SetColor(key, value, secure); });
+    SaveAll(ColorVariables, prefix, [secure](const std::string& key, Engine::Color value) {
+        PreferencesFactory::SetColor(key, value, secure);
+    });
 }
 
 } // namespace Brantel::GameStructure::Variables::ObjectModel

@@ -9,8 +9,7 @@ namespace Brantel::GameStructure::Worlds::Messages {
 WorldChangedMessage::WorldChangedMessage(Brantel::GameStructure::Worlds::ObjectModel::World* newWorld,
                                          Brantel::GameStructure::Worlds::ObjectModel::World* oldWorld)
     : m_newWorld(newWorld), m_oldWorld(oldWorld)
-{
-}
+{}
 
 std::string WorldChangedMessage::ToString() const
 {

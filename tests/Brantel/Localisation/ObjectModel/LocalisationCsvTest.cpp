@@ -31,16 +31,16 @@ TEST_F(LocalisationCsvTest, SplitsRecordsAndFields)
 {
     const std::pair<std::string, Records> cases[] = {
         {"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
-        {"a,b\r\n\r\n\nc,d\r", {{"a", "b"}, {"c", "d"}}},           // CR LF and blank lines give no record
-        {"a,,b", {{"a", "", "b"}}},                                  // commas meeting give an empty field
-        {"a,b,\nc", {{"a", "b"}, {"c"}}},                            // a comma before the end adds nothing
+        {"a,b\r\n\r\n\nc,d\r", {{"a", "b"}, {"c", "d"}}}, // CR LF and blank lines give no record
+        {"a,,b", {{"a", "", "b"}}}, // commas meeting give an empty field
+        {"a,b,\nc", {{"a", "b"}, {"c"}}}, // a comma before the end adds nothing
         {",a", {{"", "a"}}},
         {"\"a,b\",\"say \"\"hi\"\"\"", {{"a,b", "say \"hi\""}}},
         {"'it''s',\"two\nlines\"\nx", {{"it's", "two\nlines"}, {"x"}}},
-        {"\"ab\"cd,e", {{"ab", "cd", "e"}}},                         // after the closing quote: a further field
-        {"\"ab\"'c'd\",'e'", {{"ab", "'c'd\"", "e"}}},               // ... and a plain one
-        {"a\"b,c'd", {{"a\"b", "c'd"}}},                             // quotes inside plain fields are characters
-        {" a , b ", {{" a ", " b "}}},                               // nothing is trimmed
+        {"\"ab\"cd,e", {{"ab", "cd", "e"}}}, // after the closing quote: a further field
+        {"\"ab\"'c'd\",'e'", {{"ab", "'c'd\"", "e"}}}, // ... and a plain one
+        {"a\"b,c'd", {{"a\"b", "c'd"}}}, // quotes inside plain fields are characters
+        {" a , b ", {{" a ", " b "}}}, // nothing is trimmed
         {"\"unterminated, to the end\nstill", {{"unterminated, to the end\nstill"}}},
         {"", {}},
         {"\n\r\n", {}},
@@ -75,12 +75,11 @@ TEST_F(LocalisationCsvTest, WritesTheExchangeFormat)
     set("Empty", "", "carriage\rreturn");
 
     ASSERT_TRUE(table.WriteCsv(PathOf("out.csv")));
-    EXPECT_EQ(Testing::ReadFile(PathOf("out.csv")),
-              "KEY,\"English\",\"French\"\n"
-              "\"Plain\",Hello,Bonjour\n"
-              "\"Say \"\"hi\"\"\",\"a, b\",\"line\nbreak\"\n"
-              "\"Quote\",\"say \"\"hi\"\"\",\"'apostrophe first\"\n"
-              "\"Empty\",\"\",\"carriage\rreturn\"\n");
+    EXPECT_EQ(Testing::ReadFile(PathOf("out.csv")), "KEY,\"English\",\"French\"\n"
+                                                    "\"Plain\",Hello,Bonjour\n"
+                                                    "\"Say \"\"hi\"\"\",\"a, b\",\"line\nbreak\"\n"
+                                                    "\"Quote\",\"say \"\"hi\"\"\",\"'apostrophe first\"\n"
+                                                    "\"Empty\",\"\",\"carriage\rreturn\"\n");
     EXPECT_FALSE(std::filesystem::exists(PathOf("out.csv.tmp")));
 
     // Everything written reads back as it was.

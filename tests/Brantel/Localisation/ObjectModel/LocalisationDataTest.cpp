@@ -9,9 +9,9 @@ namespace {
 class LocalisationDataTest : public Testing::EngineTest {};
 
 /// A table with the given languages and entries (texts in language order; none = absent).
-std::unique_ptr<LocalisationData> MakeTable(
-    const std::vector<std::string>& languages,
-    const std::vector<std::pair<std::string, std::vector<std::optional<std::string>>>>& entries)
+std::unique_ptr<LocalisationData>
+MakeTable(const std::vector<std::string>& languages,
+          const std::vector<std::pair<std::string, std::vector<std::optional<std::string>>>>& entries)
 {
     auto table = std::make_unique<LocalisationData>();
     for (const std::string& language : languages)
@@ -63,9 +63,9 @@ TEST_F(LocalisationDataTest, EntriesAndLookups)
     };
     const Lookup lookups[] = {
         {"Ok", "English", 0, "Ok"},
-        {"ok", "English", 0, std::nullopt},   // present but not translated
+        {"ok", "English", 0, std::nullopt}, // present but not translated
         {"Missing", "English", 0, std::nullopt},
-        {"Ok", "French", 5, std::nullopt},     // unknown language / index outside the languages
+        {"Ok", "French", 5, std::nullopt}, // unknown language / index outside the languages
         {"Ok", std::nullopt, -1, std::nullopt},
     };
     for (const Lookup& l : lookups) {
@@ -93,7 +93,8 @@ TEST_F(LocalisationDataTest, VerifyStateNamesTheFirstBrokenInvariant)
     };
     const Case cases[] = {
         {"intact", [](LocalisationData&) {}, std::nullopt},
-        {"key missing from index", [](LocalisationData& t) { t.EntriesDictionary.erase("B"); }, "Missing B from dictionary"},
+        {"key missing from index", [](LocalisationData& t) { t.EntriesDictionary.erase("B"); },
+         "Missing B from dictionary"},
         {"texts short", [](LocalisationData& t) { t.Entries[0]->Languages.pop_back(); }, "Missing languages from A"},
         {"stray index entry",
          [](LocalisationData& t) { t.EntriesDictionary["Z"] = std::make_shared<LocalisationEntry>("Z"); },
@@ -104,7 +105,12 @@ TEST_F(LocalisationDataTest, VerifyStateNamesTheFirstBrokenInvariant)
              t.Entries[1]->Languages.push_back("extra");
          },
          "Missing languages from B"},
-        {"index rebuilt", [](LocalisationData& t) { t.EntriesDictionary.clear(); t.PopulateDictionary(); }, std::nullopt},
+        {"index rebuilt",
+         [](LocalisationData& t) {
+             t.EntriesDictionary.clear();
+             t.PopulateDictionary();
+         },
+         std::nullopt},
     };
     for (const Case& c : cases) {
         auto table = MakeTable({"English", "French"}, {{"A", {"a", "a"}}, {"B", {"b", std::nullopt}}});
@@ -115,10 +121,12 @@ TEST_F(LocalisationDataTest, VerifyStateNamesTheFirstBrokenInvariant)
 
 TEST_F(LocalisationDataTest, MergeOverridesKeyByKeyAndLanguageByLanguage)
 {
-    auto framework = MakeTable({"English", "French"},
-                               {{"Ok", {"Ok", "D'accord"}}, {"Cancel", {"Cancel", "Annuler"}}, {"Yes", {"Yes", "Oui"}}});
-    auto game = MakeTable({"English", "German"},
-                          {{"Ok", {"Okay", std::nullopt}}, {"Title", {"Colours", "Farben"}}, {"Yes", {std::nullopt, "Ja"}}});
+    auto framework =
+        MakeTable({"English", "French"},
+                  {{"Ok", {"Ok", "D'accord"}}, {"Cancel", {"Cancel", "Annuler"}}, {"Yes", {"Yes", "Oui"}}});
+    auto game =
+        MakeTable({"English", "German"},
+                  {{"Ok", {"Okay", std::nullopt}}, {"Title", {"Colours", "Farben"}}, {"Yes", {std::nullopt, "Ja"}}});
     game->Languages[1].Code = "de";
     framework->Merge(*game);
 
@@ -130,11 +138,12 @@ TEST_F(LocalisationDataTest, MergeOverridesKeyByKeyAndLanguageByLanguage)
         std::optional<std::string> text;
     };
     const Expect expected[] = {
-        {"Ok", "English", "Okay"},   {"Ok", "French", "D'accord"}, {"Ok", "German", std::nullopt},
-        {"Cancel", "English", "Cancel"}, {"Cancel", "German", std::nullopt},
-        {"Title", "English", "Colours"}, {"Title", "French", std::nullopt}, {"Title", "German", "Farben"},
-        {"Yes", "English", std::nullopt},  // the game's absent text overrides too
-        {"Yes", "French", "Oui"},    {"Yes", "German", "Ja"},
+        {"Ok", "English", "Okay"},          {"Ok", "French", "D'accord"},
+        {"Ok", "German", std::nullopt},     {"Cancel", "English", "Cancel"},
+        {"Cancel", "German", std::nullopt}, {"Title", "English", "Colours"},
+        {"Title", "French", std::nullopt},  {"Title", "German", "Farben"},
+        {"Yes", "English", std::nullopt}, // the game's absent text overrides too
+        {"Yes", "French", "Oui"},           {"Yes", "German", "Ja"},
     };
     for (const Expect& e : expected)
         EXPECT_EQ(framework->GetText(e.key, e.language), e.text) << e.key << " " << e.language;

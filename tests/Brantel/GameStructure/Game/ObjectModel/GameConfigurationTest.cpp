@@ -150,8 +150,7 @@ struct LookupCase {
     friend void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class GameConfigurationLookup : public GameConfigurationResources,
-                                public ::testing::WithParamInterface<LookupCase> {};
+class GameConfigurationLookup : public GameConfigurationResources, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(GameConfigurationLookup, TriesTheVariantThePlainNameAndDefaultThenTheBuiltInLists)
 {
@@ -172,13 +171,13 @@ const std::vector<std::pair<std::string, int32_t>> kAllThree = {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameConfigurationLookup,
-    ::testing::Values(
-        LookupCase{"VariantFirst", "Easy", kAllThree, 1},
-        LookupCase{"ThenThePlainName", "Easy", {{"GameConfiguration", 2}, {"Default/GameConfiguration", 4}}, 2},
-        LookupCase{"ThenDefault", "Easy", {{"Default/GameConfiguration", 4}}, 4},
-        LookupCase{"WithoutAGameManagerThePlainName", std::nullopt, kAllThree, 2},
-        LookupCase{"AnotherBasesVariantIsNotUsed", "Hard", {{"Easy/GameConfiguration", 1}}, 3},
-        LookupCase{"NoAssetGivesTheBuiltInLists", std::nullopt, {}, 3}),
+    ::testing::Values(LookupCase{"VariantFirst", "Easy", kAllThree, 1},
+                      LookupCase{
+                          "ThenThePlainName", "Easy", {{"GameConfiguration", 2}, {"Default/GameConfiguration", 4}}, 2},
+                      LookupCase{"ThenDefault", "Easy", {{"Default/GameConfiguration", 4}}, 4},
+                      LookupCase{"WithoutAGameManagerThePlainName", std::nullopt, kAllThree, 2},
+                      LookupCase{"AnotherBasesVariantIsNotUsed", "Hard", {{"Easy/GameConfiguration", 1}}, 3},
+                      LookupCase{"NoAssetGivesTheBuiltInLists", std::nullopt, {}, 3}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GameConfigurationResources, ReloadReplacesTheInstanceOnlyWhenItFindsAnAsset)
@@ -207,10 +206,10 @@ TEST_F(GameConfigurationResources, TheDesignersFileAddsACounter)
     GameConfiguration* configuration = GameConfiguration::Instance();
     EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
 
-    EXPECT_EQ(Describe(configuration->PlayerCounterConfiguration),
-              (std::vector<std::string>{Int("Coins", 0, 1), Int("Score", 0, 1), Int("Lives", 5, 1),
-                                        UnitFloat("Health", 1, 1),
-                                        fmt::format("Gems Int int[0,999]=10 float[0,{}]=0 save=1 best=0", kMaxFloat)}));
+    EXPECT_EQ(
+        Describe(configuration->PlayerCounterConfiguration),
+        (std::vector<std::string>{Int("Coins", 0, 1), Int("Score", 0, 1), Int("Lives", 5, 1), UnitFloat("Health", 1, 1),
+                                  fmt::format("Gems Int int[0,999]=10 float[0,{}]=0 save=1 best=0", kMaxFloat)}));
     EXPECT_EQ(configuration->LevelCounterConfiguration.size(), 4u);
     EXPECT_EQ(Describe(configuration->LevelCounterConfiguration[2]), UnitFloat("Progress", 0, 0));
     EXPECT_EQ(Describe(configuration->WorldCounterConfiguration),

@@ -138,16 +138,14 @@ TEST_F(GameItemContextTest, FromLoopCapturesTheItemCurrentAtCreation)
     std::vector<LevelGameItemContext*> buttons;
     auto levels = gm->Levels()->GetEnumerator();
     while (levels.MoveNext())
-        buttons.push_back(Add<LevelGameItemContext>("Button", [](LevelGameItemContext& c) {
-            c.Context.ContextMode = Mode::FromLoop;
-        }));
+        buttons.push_back(Add<LevelGameItemContext>(
+            "Button", [](LevelGameItemContext& c) { c.Context.ContextMode = Mode::FromLoop; }));
     ASSERT_EQ(buttons.size(), 5u);
     for (size_t i = 0; i < buttons.size(); ++i)
         EXPECT_EQ(buttons[i]->GetGameItem()->Number(), static_cast<int32_t>(i + 1));
 
-    LevelGameItemContext* late = Add<LevelGameItemContext>("Late", [](LevelGameItemContext& c) {
-        c.Context.ContextMode = Mode::FromLoop;
-    });
+    LevelGameItemContext* late =
+        Add<LevelGameItemContext>("Late", [](LevelGameItemContext& c) { c.Context.ContextMode = Mode::FromLoop; });
     EXPECT_EQ(late->GetGameItem(), nullptr) << "outside an enumeration there is no current item";
 }
 
@@ -181,9 +179,8 @@ TEST_F(GameItemContextTest, ReferencesFollowSelectedHoldersAndReuseCachedOnes)
     byNumber->SetGameItem(gm->Levels()->GetItem(5));
     EXPECT_EQ(toByNumber->GetGameItem()->Number(), 5) << "a cached ByNumber item is reused";
 
-    LevelGameItemContext* dangling = Add<LevelGameItemContext>("Dangling", [](LevelGameItemContext& c) {
-        c.Context.ContextMode = Mode::Reference;
-    });
+    LevelGameItemContext* dangling =
+        Add<LevelGameItemContext>("Dangling", [](LevelGameItemContext& c) { c.Context.ContextMode = Mode::Reference; });
     EXPECT_EQ(dangling->Context.GetReferencedContextMode(), Mode::Reference);
     EXPECT_EQ(dangling->GetGameItem(), nullptr);
 }
@@ -206,12 +203,10 @@ TEST_F(GameItemContextTest, AReferenceLoopResolvesToNothingWithAnError)
 TEST_F(GameItemContextTest, SelectableTypeRunnersResolveByKind)
 {
     GameManager* gm = StartGame();
-    AnyKindRunner* levels = Add<AnyKindRunner>("Levels", [](AnyKindRunner& r) {
-        r.GameItemType = GameConfiguration::GameItemType::Level;
-    });
-    AnyKindRunner* nothing = Add<AnyKindRunner>("Nothing", [](AnyKindRunner& r) {
-        r.GameItemType = static_cast<GameConfiguration::GameItemType>(7);
-    });
+    AnyKindRunner* levels =
+        Add<AnyKindRunner>("Levels", [](AnyKindRunner& r) { r.GameItemType = GameConfiguration::GameItemType::Level; });
+    AnyKindRunner* nothing = Add<AnyKindRunner>(
+        "Nothing", [](AnyKindRunner& r) { r.GameItemType = static_cast<GameConfiguration::GameItemType>(7); });
     Step();
     gm->Levels()->SetSelected(2);
     EXPECT_EQ(levels->runs, (std::vector<std::string>{"start Level 1", "again Level 2"}));

@@ -169,7 +169,8 @@ TEST_F(MessageCatalogue, FieldsHoldTheLiveItemsAndTheValuesGiven)
     EXPECT_EQ(ended.ToString(), "Level None");
     Engine::Object::DestroyImmediate(player);
     EXPECT_EQ(changed.Counter(), nullptr);
-    EXPECT_EQ(changed.ToString(), "GameItem Type None, GameItem Number None, Counter None, New Amount 15, Old Amount 10");
+    EXPECT_EQ(changed.ToString(),
+              "GameItem Type None, GameItem Number None, Counter None, New Amount 15, Old Amount 10");
 }
 
 } // namespace

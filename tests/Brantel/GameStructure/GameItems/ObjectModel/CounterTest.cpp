@@ -88,7 +88,10 @@ CounterConfiguration WithSave(CounterConfiguration c, SaveType save, SaveType sa
 }
 
 // The player's lives as the built-in configuration has them.
-CounterConfiguration PlayerLives() { return WithSave(IntCounter("Lives", 0, kIntMax, 3), SaveType::Always, SaveType::Always); }
+CounterConfiguration PlayerLives()
+{
+    return WithSave(IntCounter("Lives", 0, kIntMax, 3), SaveType::Always, SaveType::Always);
+}
 
 struct SettingCase {
     const char* name;
@@ -120,66 +123,96 @@ TEST_P(CounterSetting, ClampsTracksBestAndCallsBackInOrder)
     EXPECT_FLOAT_EQ(counter.FloatAmountBest(), c.floatAmountBest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CounterSetting,
-    ::testing::Values(
-        SettingCase{"LivesAtTheMinimumStillReportTheClampedChange", IntCounter("Lives"),
-                    [](Counter& k) { k.Decrease(1); }, {"Int 0->0"}, 0, 0},
-        SettingCase{"SettingTheHeldValueReportsNothing", IntCounter("Score"),
-                    [](Counter& k) {
-                        k.Set(0);
-                        k.Set(4);
-                        k.SetIntAmount(4);
-                    },
-                    {"Int 0->4", "IntBest 0->4"}, 4, 4},
-        SettingCase{"BestStaysAtTheHighestAmount", IntCounter("Score"),
-                    [](Counter& k) {
-                        k.Increase(10);
-                        k.Decrease(5);
-                    },
-                    {"Int 0->10", "IntBest 0->10", "Int 10->5"}, 5, 10},
-        SettingCase{"ClampsAtTheConfiguredMaximum", IntCounter("Stars", 0, 3),
-                    [](Counter& k) { k.Set(7); }, {"Int 0->3", "IntBest 0->3"}, 3, 3},
-        SettingCase{"DefaultMaximumIsReachedAndHeldWithoutWrapping", IntCounter("Coins"),
-                    [](Counter& k) {
-                        k.Set(kIntMax - 1);
-                        k.Increase(5);
-                        k.Increase(kIntMax);
-                    },
-                    {"Int 0->2147483646", "IntBest 0->2147483646", "Int 2147483646->2147483647",
-                     "IntBest 2147483646->2147483647", "Int 2147483647->2147483647"},
-                    kIntMax, kIntMax},
-        SettingCase{"LargeDecreaseClampsAtANegativeMinimumWithoutWrapping", IntCounter("Debt", kIntMin, 0),
-                    [](Counter& k) {
-                        k.Set(-10);
-                        k.Decrease(kIntMax);
-                        k.Decrease(kIntMin);
-                    },
-                    {"Int 0->-10", "Int -10->-2147483648", "Int -2147483648->0"}, 0, 0},
-        SettingCase{"ResetGoesBackToTheDefaultThroughTheSetter", IntCounter("Lives", 0, 5, 3),
-                    [](Counter& k) {
-                        k.Set(1);
-                        k.Reset();
-                    },
-                    {"Int 3->1", "Int 1->3"}, 3, 3},
-        SettingCase{"FloatChangesWithinTheToleranceAreIgnored", FloatCounter("Health", 0, 1, 1),
-                    [](Counter& k) {
-                        k.Set(0.5f);
-                        k.Set(0.5f + 1e-8f);
-                        k.Increase(0.0f);
-                    },
-                    {"Float 1->0.5"}, 0, 0, 0.5f, 1.0f},
-        SettingCase{"FloatClampsAndRaisesTheBestOnlyWhenHigher", FloatCounter("Progress", 0, 1, 0),
-                    [](Counter& k) {
-                        k.Set(0.75f);
-                        k.Set(0.25f);
-                        k.Increase(2.0f);
-                        k.Decrease(5.0f);
-                    },
-                    {"Float 0->0.75", "FloatBest 0->0.75", "Float 0.75->0.25", "Float 0.25->1",
-                     "FloatBest 0.75->1", "Float 1->0"},
-                    0, 0, 0.0f, 1.0f}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CounterSetting,
+                         ::testing::Values(SettingCase{"LivesAtTheMinimumStillReportTheClampedChange",
+                                                       IntCounter("Lives"),
+                                                       [](Counter& k) { k.Decrease(1); },
+                                                       {"Int 0->0"},
+                                                       0,
+                                                       0},
+                                           SettingCase{"SettingTheHeldValueReportsNothing",
+                                                       IntCounter("Score"),
+                                                       [](Counter& k) {
+                                                           k.Set(0);
+                                                           k.Set(4);
+                                                           k.SetIntAmount(4);
+                                                       },
+                                                       {"Int 0->4", "IntBest 0->4"},
+                                                       4,
+                                                       4},
+                                           SettingCase{"BestStaysAtTheHighestAmount",
+                                                       IntCounter("Score"),
+                                                       [](Counter& k) {
+                                                           k.Increase(10);
+                                                           k.Decrease(5);
+                                                       },
+                                                       {"Int 0->10", "IntBest 0->10", "Int 10->5"},
+                                                       5,
+                                                       10},
+                                           SettingCase{"ClampsAtTheConfiguredMaximum",
+                                                       IntCounter("Stars", 0, 3),
+                                                       [](Counter& k) { k.Set(7); },
+                                                       {"Int 0->3", "IntBest 0->3"},
+                                                       3,
+                                                       3},
+                                           SettingCase{"DefaultMaximumIsReachedAndHeldWithoutWrapping",
+                                                       IntCounter("Coins"),
+                                                       [](Counter& k) {
+                                                           k.Set(kIntMax - 1);
+                                                           k.Increase(5);
+                                                           k.Increase(kIntMax);
+                                                       },
+                                                       {"Int 0->2147483646", "IntBest 0->2147483646",
+                                                        "Int 2147483646->2147483647", "IntBest 2147483646->2147483647",
+                                                        "Int 2147483647->2147483647"},
+                                                       kIntMax,
+                                                       kIntMax},
+                                           SettingCase{"LargeDecreaseClampsAtANegativeMinimumWithoutWrapping",
+                                                       IntCounter("Debt", kIntMin, 0),
+                                                       [](Counter& k) {
+                                                           k.Set(-10);
+                                                           k.Decrease(kIntMax);
+                                                           k.Decrease(kIntMin);
+                                                       },
+                                                       {"Int 0->-10", "Int -10->-2147483648", "Int -2147483648->0"},
+                                                       0,
+                                                       0},
+                                           SettingCase{"ResetGoesBackToTheDefaultThroughTheSetter",
+                                                       IntCounter("Lives", 0, 5, 3),
+                                                       [](Counter& k) {
+                                                           k.Set(1);
+                                                           k.Reset();
+                                                       },
+                                                       {"Int 3->1", "Int 1->3"},
+                                                       3,
+                                                       3},
+                                           SettingCase{"FloatChangesWithinTheToleranceAreIgnored",
+                                                       FloatCounter("Health", 0, 1, 1),
+                                                       [](Counter& k) {
+                                                           k.Set(0.5f);
+                                                           k.Set(0.5f + 1e-8f);
+                                                           k.Increase(0.0f);
+                                                       },
+                                                       {"Float 1->0.5"},
+                                                       0,
+                                                       0,
+                                                       0.5f,
+                                                       1.0f},
+                                           SettingCase{"FloatClampsAndRaisesTheBestOnlyWhenHigher",
+                                                       FloatCounter("Progress", 0, 1, 0),
+                                                       [](Counter& k) {
+                                                           k.Set(0.75f);
+                                                           k.Set(0.25f);
+                                                           k.Increase(2.0f);
+                                                           k.Decrease(5.0f);
+                                                       },
+                                                       {"Float 0->0.75", "FloatBest 0->0.75", "Float 0.75->0.25",
+                                                        "Float 0.25->1", "FloatBest 0.75->1", "Float 1->0"},
+                                                       0,
+                                                       0,
+                                                       0.0f,
+                                                       1.0f}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CounterCreation, StartsAtTheDefaultWithTheBestFollowing)
 {
@@ -211,7 +244,7 @@ TEST(CounterCreation, TheConfigurationIsACopy)
 
 struct KeyCase {
     const char* name;
-    std::optional<OwnerType> owner;  // none: a counter without an owner
+    std::optional<OwnerType> owner; // none: a counter without an owner
     const char* prefix;
     CounterConfiguration configuration;
     const char* key;
@@ -249,8 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CharacterProgressUsesTheBaseKeys", OwnerType::GameItem, "P0.C1.", FloatCounter("Progress", 0, 1, 0),
                 "P0.C1.CF.Progress", "P0.C1.CFH.Progress"},
         KeyCase{"NoOwnerScore", std::nullopt, "X.", IntCounter("Score"), "X.CI.Score", "X.CIH.Score"},
-        KeyCase{"NamesAreCaseSensitive", OwnerType::Player, "P0.", IntCounter("score"), "P0.CI.score",
-                "P0.CIH.score"}),
+        KeyCase{"NamesAreCaseSensitive", OwnerType::Player, "P0.", IntCounter("score"), "P0.CI.score", "P0.CIH.score"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CounterValues, NormalisedAmountPercentAndIntAsFloat)
@@ -346,8 +378,7 @@ TEST_F(CounterStore, ALevelsScoreIsNotWrittenButItsBestIs)
 TEST_F(CounterStore, PersistedAmountsOfBothTypesSurviveARestart)
 {
     RecordingOwner player(OwnerType::Player);
-    const CounterConfiguration health =
-        WithSave(FloatCounter("Health", 0, 1, 1), SaveType::Always, SaveType::Always);
+    const CounterConfiguration health = WithSave(FloatCounter("Health", 0, 1, 1), SaveType::Always, SaveType::Always);
     {
         Counter lives(PlayerLives(), "P0.", 2, &player);
         Counter hp(health, "P0.", 3, &player);
@@ -417,8 +448,14 @@ public:
     {
         calls->push_back(fmt::format("{} {}{}", op, key, secure ? " with a secure choice" : ""));
     }
-    int32_t GetInt(const std::string& k, int32_t d, std::optional<bool> s) override { return Record("GetInt", k, s), d; }
-    float GetFloat(const std::string& k, float d, std::optional<bool> s) override { return Record("GetFloat", k, s), d; }
+    int32_t GetInt(const std::string& k, int32_t d, std::optional<bool> s) override
+    {
+        return Record("GetInt", k, s), d;
+    }
+    float GetFloat(const std::string& k, float d, std::optional<bool> s) override
+    {
+        return Record("GetFloat", k, s), d;
+    }
     void SetInt(const std::string& k, int32_t, std::optional<bool> s) override { Record("SetInt", k, s); }
     void SetFloat(const std::string& k, float, std::optional<bool> s) override { Record("SetFloat", k, s); }
 };

@@ -138,7 +138,8 @@ TEST_F(GameItemManagerTest, AStoredPlayerSelectionIsRestoredSilently)
     EXPECT_TRUE(Delivered().empty());
 
     gm->SetPlayerByNumber(0);
-    EXPECT_EQ(Delivered(), (std::vector<std::string>{"PlayerChangedMessage: New Player Player 0, Old Player Player 1"}));
+    EXPECT_EQ(Delivered(),
+              (std::vector<std::string>{"PlayerChangedMessage: New Player Player 0, Old Player Player 1"}));
     EXPECT_EQ(PreferencesFactory::GetInt("SelectedPlayer", -1), 0) << "players keep a plain game-wide key";
 }
 
@@ -150,8 +151,9 @@ TEST_F(GameItemManagerTest, SelectingALevelAnnouncesAndPersistsOnceAndIsRestored
     std::vector<std::string> events;
     levels.SelectedChanged.Add(
         [&](Level* o, Level* n) { events.push_back(GameItem::TextOf(o) + " -> " + GameItem::TextOf(n)); });
-    levels.BaseSelectedChanged().Add(
-        [&](GameItem* o, GameItem* n) { events.push_back("base " + GameItem::TextOf(o) + " -> " + GameItem::TextOf(n)); });
+    levels.BaseSelectedChanged().Add([&](GameItem* o, GameItem* n) {
+        events.push_back("base " + GameItem::TextOf(o) + " -> " + GameItem::TextOf(n));
+    });
 
     levels.SetSelected(4);
     levels.SetSelected(4);

@@ -209,9 +209,8 @@ TEST_F(GameItemResources, AnEmptyOrMalformedOrNonObjectDataFileGivesNoneAndIsRep
         EXPECT_EQ(level->parsedData, 0) << c.number;
         const std::string file = "Level/Level_" + std::to_string(c.number);
         ASSERT_EQ(log().Count(Engine::LogType::Error), 1) << log().Dump();
-        EXPECT_EQ(log().CountContaining(Engine::LogType::Error, file + ": the data of Level " +
-                                                                   std::to_string(c.number)),
-                  1)
+        EXPECT_EQ(
+            log().CountContaining(Engine::LogType::Error, file + ": the data of Level " + std::to_string(c.number)), 1)
             << log().Dump();
         EXPECT_EQ(log().CountContaining(Engine::LogType::Error, c.fragment), 1) << log().Dump();
     }
@@ -314,8 +313,7 @@ TEST_F(GameItemResources, SpritesAreFoundByTypeOrNameAndLanguage)
     EXPECT_EQ(path(level->GetSpriteByName("Second")), "Sprites/Second");
     EXPECT_EQ(path(level->GetSpriteByName("Badge", "French", true)), "Sprites/Badge");
     EXPECT_EQ(path(level->GetSprite(LocalisableSpriteType::Custom, "Second")), "Sprites/Second");
-    EXPECT_EQ(path(level->GetSprite(LocalisableSpriteType::InGame, "Second", "French", true)),
-              "Sprites/BadgeFrench");
+    EXPECT_EQ(path(level->GetSprite(LocalisableSpriteType::InGame, "Second", "French", true)), "Sprites/BadgeFrench");
     EXPECT_EQ(path(level->GetSpriteUnlockWindow()), "none") << "an object template is not a sprite";
     EXPECT_EQ(path(level->GetSpriteSelectionMenu()), "none");
     EXPECT_EQ(path(level->GetSpriteByName("Nobody")), "none");

@@ -264,9 +264,9 @@ TEST_F(GameItemTest, SavingWritesUnlockFlagsLocalHighScoreVariablesThenCountersI
     PreferencesFactory::SetInstance(std::move(recording));
     level->UpdatePlayerPrefs();
 
-    EXPECT_EQ(calls, (Strings{"SetInt P0.L3.IsU 1", "DeleteKey P0.L3.IsUAS", "SetInt L3.HSLP 40",
-                              "SetInt P0.L3.Keys 2", "SetInt P0.L3.CIH.Coins 0", "SetInt P0.L3.HS 0",
-                              "SetFloat P0.L3.ProgressBest 0", "DeleteKey P0.L3.SW", "DeleteKey P0.L3.TimeBest"}));
+    EXPECT_EQ(calls, (Strings{"SetInt P0.L3.IsU 1", "DeleteKey P0.L3.IsUAS", "SetInt L3.HSLP 40", "SetInt P0.L3.Keys 2",
+                              "SetInt P0.L3.CIH.Coins 0", "SetInt P0.L3.HS 0", "SetFloat P0.L3.ProgressBest 0",
+                              "DeleteKey P0.L3.SW", "DeleteKey P0.L3.TimeBest"}));
 }
 
 // Names ------------------------------------------------------------------------------------
@@ -298,14 +298,13 @@ const LocalisableText kNoKey = LocalisableText::CreateLocalised();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameItemNames,
-    ::testing::Values(
-        NameCase{"NoTextUnderTheItemsKeys", 3, kNoKey, kNoKey, "Level 3", "L3.Desc"},
-        NameCase{"TextUnderTheItemsNameKey", 5, kNoKey, kNoKey, "Rocket Garden", "L5.Desc"},
-        NameCase{"PlainTexts", 3, LocalisableText::CreateNonLocalised("Meadow"),
-                 LocalisableText::CreateNonLocalised("Green"), "Meadow", "Green"},
-        NameCase{"KeysWithAndWithoutText", 3, LocalisableText::CreateLocalised("Title.Ship"),
-                 LocalisableText::CreateLocalised("Missing.Key"), "Ship", "Missing.Key"},
-        NameCase{"NoneGivenBecomesEmptyPlainText", 3, std::nullopt, std::nullopt, "", ""}),
+    ::testing::Values(NameCase{"NoTextUnderTheItemsKeys", 3, kNoKey, kNoKey, "Level 3", "L3.Desc"},
+                      NameCase{"TextUnderTheItemsNameKey", 5, kNoKey, kNoKey, "Rocket Garden", "L5.Desc"},
+                      NameCase{"PlainTexts", 3, LocalisableText::CreateNonLocalised("Meadow"),
+                               LocalisableText::CreateNonLocalised("Green"), "Meadow", "Green"},
+                      NameCase{"KeysWithAndWithoutText", 3, LocalisableText::CreateLocalised("Title.Ship"),
+                               LocalisableText::CreateLocalised("Missing.Key"), "Ship", "Missing.Key"},
+                      NameCase{"NoneGivenBecomesEmptyPlainText", 3, std::nullopt, std::nullopt, "", ""}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GameItemTest, TextFormIsKindAndNumber)
@@ -334,13 +333,13 @@ TEST_F(GameItemTest, KindsAnswerTheirOwnIdentifiersWhateverInitialisationGives)
                           {Engine::ScriptableObject::CreateInstance<GenericGameItem>(), "GenericGameItem", "GGI"}};
     for (const Case& c : cases) {
         if (c.item != player)
-            c.item->Initialise(GameConfiguration::Instance(), player, bus.get(), 4, std::nullopt, std::nullopt,
-                               nullptr, 0, "Other", "O");
+            c.item->Initialise(GameConfiguration::Instance(), player, bus.get(), 4, std::nullopt, std::nullopt, nullptr,
+                               0, "Other", "O");
         EXPECT_EQ(c.item->IdentifierBase(), c.base);
         EXPECT_EQ(c.item->IdentifierBasePrefs(), c.prefs);
-        EXPECT_EQ(c.item->Counters().size(), std::string(c.base) == "Player" ? 4u
-                                             : std::string(c.base) == "Level"  ? 3u
-                                                                               : 2u)
+        EXPECT_EQ(c.item->Counters().size(), std::string(c.base) == "Player"  ? 4u
+                                             : std::string(c.base) == "Level" ? 3u
+                                                                              : 2u)
             << c.base;
     }
 }

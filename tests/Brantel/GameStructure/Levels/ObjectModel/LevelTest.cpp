@@ -54,8 +54,8 @@ protected:
     T* Make(int32_t number)
     {
         auto* item = Engine::ScriptableObject::CreateInstance<T>();
-        item->Initialise(GameConfiguration::Instance(), player, bus.get(), number, std::nullopt, std::nullopt,
-                         nullptr, 0);
+        item->Initialise(GameConfiguration::Instance(), player, bus.get(), number, std::nullopt, std::nullopt, nullptr,
+                         0);
         return item;
     }
 

@@ -95,8 +95,8 @@ TEST_F(PlayerTest, ANewPlayerHasTheDefaultTotalsAndSavesOnlyWhatDiffersFromDefau
     for (const char* saved : {"P0.TotalCoins", "P0.TotalScore", "P0.Lives", "P0.Health", "P0.HS", "P0.CIH.Coins",
                               "P0.CIH.Lives", "P0.CFH.Health"})
         EXPECT_TRUE(PreferencesFactory::HasKey(saved)) << saved;
-    for (const char* deleted : {"P0.IsGameWon", "P0.MaximumWorld", "P0.MaxLevel", "P0.SelectedWorld",
-                                "P0.SelectedLevel", "P0.CustomName"})
+    for (const char* deleted :
+         {"P0.IsGameWon", "P0.MaximumWorld", "P0.MaxLevel", "P0.SelectedWorld", "P0.SelectedLevel", "P0.CustomName"})
         EXPECT_FALSE(PreferencesFactory::HasKey(deleted)) << deleted;
     EXPECT_TRUE(Take().empty());
 }

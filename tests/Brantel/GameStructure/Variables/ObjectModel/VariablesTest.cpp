@@ -205,8 +205,14 @@ public:
     {
         Record("SetString", k, s);
     }
-    void SetVector2(const std::string& k, Engine::Vector2, std::optional<bool> s) override { Record("SetVector2", k, s); }
-    void SetVector3(const std::string& k, Engine::Vector3, std::optional<bool> s) override { Record("SetVector3", k, s); }
+    void SetVector2(const std::string& k, Engine::Vector2, std::optional<bool> s) override
+    {
+        Record("SetVector2", k, s);
+    }
+    void SetVector3(const std::string& k, Engine::Vector3, std::optional<bool> s) override
+    {
+        Record("SetVector3", k, s);
+    }
     void SetColor(const std::string& k, Engine::Color, std::optional<bool> s) override { Record("SetColor", k, s); }
 };
 
