@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Preferences/PrefsDatabase.h"
 
 #include <fmt/format.h>
@@ -61,10 +61,8 @@ struct Store {
 
 Store& State()
 {
-    static Store store;
-    static const bool registered = (Runtime::RegisterReset([] { State().Reset(); }), true);
-    (void)registered;
-    return store;
+    static ProcessState<Store> store([](Store& s) { s.Reset(); });
+    return *store;
 }
 
 Store& Opened()

@@ -1,3 +1,4 @@
+#include "Engine/Core/ProcessState.h"
 #include "Engine/UI/EventSystem.h"
 
 #include "Engine/Core/GameObject.h"
@@ -16,10 +17,8 @@ namespace {
 
 std::vector<Ref<EventSystem>>& Enabled()
 {
-    static std::vector<Ref<EventSystem>> list;
-    static const bool registered = (Runtime::RegisterReset([] { list.clear(); }), true);
-    (void)registered;
-    return list;
+    static ProcessState<std::vector<Ref<EventSystem>>> list;
+    return *list;
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* go)

@@ -1,3 +1,4 @@
+#include "Engine/Core/ProcessState.h"
 #include "Engine/UI/UISystem.h"
 
 #include "Engine/Core/GameObject.h"
@@ -15,10 +16,8 @@ namespace Engine {
 namespace {
 std::vector<std::function<bool()>>& Covers()
 {
-    static std::vector<std::function<bool()>> covers;
-    static const bool registered = (Runtime::RegisterReset([] { covers.clear(); }), true);
-    (void)registered;
-    return covers;
+    static ProcessState<std::vector<std::function<bool()>>> covers;
+    return *covers;
 }
 } // namespace
 
