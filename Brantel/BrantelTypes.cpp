@@ -16,6 +16,11 @@
 #include "Brantel/GameStructure/Worlds/Components/WorldGameItemContext.h"
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 #include "Brantel/Localisation/LocalisationTypes.h"
+#include "Brantel/Social/Components/ShowGameFeedback.h"
+#include "Brantel/UI/Dialogs/Components/DialogCallbackShowButtons.h"
+#include "Brantel/UI/Dialogs/Components/DialogInstance.h"
+#include "Brantel/UI/Dialogs/Components/DialogManager.h"
+#include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -42,6 +47,11 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Characters::Components::CharacterGameItemContext::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnable::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnableCounter::RegisterType(registry);
+    UI::Dialogs::Components::DialogInstance::RegisterType(registry);
+    UI::Dialogs::Components::DialogManager::RegisterType(registry);
+    UI::Dialogs::Components::ShowDialogOnce::RegisterType(registry);
+    UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
+    Social::Components::ShowGameFeedback::RegisterType(registry);
 }
 
 } // namespace Brantel
