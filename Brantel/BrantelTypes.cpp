@@ -20,6 +20,7 @@
 #include "Brantel/UI/Dialogs/Components/DialogCallbackShowButtons.h"
 #include "Brantel/UI/Dialogs/Components/DialogInstance.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
+#include "Brantel/UI/Dialogs/Components/DialogShowAnimation.h"
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -51,6 +52,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     UI::Dialogs::Components::DialogManager::RegisterType(registry);
     UI::Dialogs::Components::ShowDialogOnce::RegisterType(registry);
     UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
+    UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
     Social::Components::ShowGameFeedback::RegisterType(registry);
 }
 

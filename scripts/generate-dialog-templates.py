@@ -122,7 +122,8 @@ def dialog(name, panel_size, panel_children, sorting_order=100):
         obj("Backdrop", [stretch(), image(BACKDROP)]),
         obj("Panel", [at((0.5, 0.5), (0.5, 0.5), panel_size, (0, 0)), image(PANEL),
                       {"type": "Engine.UI.Shadow", "fields": {"effectColor": [0, 0, 0, 0.35],
-                                                              "effectDistance": [0, -8]}}],
+                                                              "effectDistance": [0, -8]}},
+                      {"type": "Brantel.UI.Dialogs.Components.DialogShowAnimation"}],
             panel_children)], active=False)
     root = obj(name, [
         {"type": "Engine.UI.RectTransform"},

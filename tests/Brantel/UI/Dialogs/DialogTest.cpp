@@ -2,6 +2,7 @@
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Brantel/UI/Dialogs/Components/DialogCallbackShowButtons.h"
 #include "Engine/Assets/Resources.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/Image.h"
 
@@ -308,6 +309,27 @@ TEST_F(DialogTest, WithoutAManagerADialogStillShowsAndWarnsOnce)
     dialog->Show();
     EXPECT_EQ(log().Count(LogType::Warning), 1) << log().Dump();
     EXPECT_EQ(log().CountContaining(LogType::Warning, "no DialogManager"), 1);
+}
+
+TEST_F(DialogTest, TheDefaultTemplatesGrowIntoViewOnTheRealClock)
+{
+    DialogManager* manager = MakeManager();
+    Engine::Time::SetTimeScale(0); // as under a paused level
+    DialogInstance* dialog = manager->ShowInfo(std::string("Saved"));
+    Engine::Transform* panel = Child(dialog, "Panel")->transform();
+    EXPECT_FLOAT_EQ(panel->localScale().x, 0.85f);
+    Step(4);
+    const float midway = panel->localScale().x;
+    EXPECT_GT(midway, 0.85f);
+    EXPECT_LT(midway, 1.0f);
+    Step(6);
+    EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(panel->localScale().y, 1.0f);
+
+    // Shown again, it plays again.
+    dialog->DialogGameObject()->SetActive(false);
+    dialog->DialogGameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(panel->localScale().x, 0.85f);
 }
 
 TEST_F(DialogTest, ASceneFileWiresManagerShowOnceAndShowOnStart)

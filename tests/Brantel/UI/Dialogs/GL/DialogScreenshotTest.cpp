@@ -59,7 +59,7 @@ protected:
 
     std::unique_ptr<Texture2D> Shoot(const std::string& name)
     {
-        Step(2);
+        Step(12); // past the show animation
         const std::string path = dataDir() + "/" + name + ".png";
         if (!Engine::Screenshot(path))
             return nullptr;
