@@ -86,6 +86,11 @@ TEST_F(DialogTest, TemplateLookupFallsBackToTheGeneralMessageAndHonoursOverrides
         EXPECT_FALSE(dialog->IsShown()) << "created hidden";
     }
 
+    // A template file that is not JSON is reported by its name and replaced.
+    log().Clear();
+    EXPECT_EQ(manager->Create(std::string("Broken"))->gameObject()->name(), "GeneralMessage(Clone)");
+    EXPECT_EQ(log().CountContaining(LogType::Error, "Dialog/Broken.prefab.json"), 1) << log().Dump();
+
     // An override with a template wins over the resources folder, one without does not.
     GameObject* bare = manager->LoadPrefab("Bare");
     ASSERT_NE(bare, nullptr);
@@ -347,6 +352,8 @@ TEST_F(DialogTest, ASceneFileWiresManagerShowOnceAndShowOnStart)
     EXPECT_FALSE(IsActive(welcome, "ph_Text2")) << "an empty key is no text";
     EXPECT_EQ(GeneratedButtons(welcome), std::vector<std::string>{"OK"});
     EXPECT_EQ(PreferencesFactory::GetInt("GeneralMessage.Welcome"), 1);
+    ASSERT_EQ(manager->DialogPrefabOverrides.size(), 2u);
+    EXPECT_EQ(manager->Create(std::string("Confirm"))->gameObject()->name(), "OkOnly(Clone)");
 
     GameObject* hint = GameObject::Find("Hint");
     ASSERT_NE(hint, nullptr);
