@@ -21,6 +21,7 @@
 #include "Brantel/UI/Dialogs/Components/DialogInstance.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
 #include "Brantel/UI/Dialogs/Components/DialogShowAnimation.h"
+#include "Brantel/UI/Dialogs/Components/Settings.h"
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -53,6 +54,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     UI::Dialogs::Components::ShowDialogOnce::RegisterType(registry);
     UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
     UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
+    UI::Dialogs::Components::Settings::RegisterType(registry);
     Social::Components::ShowGameFeedback::RegisterType(registry);
 }
 

@@ -115,7 +115,7 @@ def button_row(children, y=30, cell=(220, 72)):
                     "constraint": "FixedRowCount", "constraintCount": 1}}], children)
 
 
-def dialog(name, panel_size, panel_children, sorting_order=100):
+def dialog(name, panel_size, panel_children, sorting_order=100, root_components=()):
     """Root with the canvas and the DialogInstance; its only child is the inactive body, a dimmed
     backdrop that catches every click behind the dialog and the panel in its middle."""
     body = obj("Dialog", [stretch()], [
@@ -131,7 +131,7 @@ def dialog(name, panel_size, panel_children, sorting_order=100):
         {"type": "Engine.UI.CanvasScaler",
          "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
                     "matchWidthOrHeight": 0.5}},
-        {"type": DIALOG, "id": 1}], [body])
+        {"type": DIALOG, "id": 1}, *root_components], [body])
     return {"root": root}
 
 
@@ -164,11 +164,11 @@ def general_message():
         ids, [button(ids, "TextButton", "Button", {"type": "Engine.UI.RectTransform"}, [], active=False)]))
 
 
-def with_ids(name, size, make_children):
+def with_ids(name, size, make_children, root_components=()):
     """Id 1 is the dialog component on the root, which the buttons call."""
     ids = Ids()
     ids.take()
-    return dialog(name, size, make_children(ids))
+    return dialog(name, size, make_children(ids), root_components=root_components)
 
 
 def game_feedback_dialog():
@@ -296,7 +296,8 @@ def settings_window():
             button_row([button(ids, "CancelButton", "Cancel", placement, [("DoneCancel", None)], GREY),
                         button(ids, "OkButton", "OK", placement, [("DoneOk", None)], BLUE)]),
         ]
-    return with_ids("Settings", (640, 460), children)
+    # The window's component follows the sliders and the list itself.
+    return with_ids("Settings", (640, 460), children, [{"type": "Brantel.UI.Dialogs.Components.Settings"}])
 
 
 def star_png(size=128, samples=4):
