@@ -3,6 +3,7 @@
 #include "Brantel/GameStructure/Characters/Components/CharacterGameItemContext.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
+#include "Brantel/GameStructure/GameItems/Components/DistanceWeight.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
@@ -42,6 +43,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Characters::Components::CharacterGameItemContext::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnable::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnableCounter::RegisterType(registry);
+    GameItems::Components::DistanceWeight::RegisterType(registry);
 }
 
 } // namespace Brantel
