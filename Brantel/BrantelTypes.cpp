@@ -3,6 +3,7 @@
 #include "Brantel/GameStructure/Characters/Components/CharacterGameItemContext.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
+#include "Brantel/GameStructure/GameItems/Components/DistanceWeight.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
@@ -56,6 +57,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
     UI::Dialogs::Components::Settings::RegisterType(registry);
     Social::Components::ShowGameFeedback::RegisterType(registry);
+    GameItems::Components::DistanceWeight::RegisterType(registry);
 }
 
 } // namespace Brantel
