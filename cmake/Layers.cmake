@@ -5,9 +5,8 @@
 function(colourtoy_stage_headers target folder)
   set(stage ${PROJECT_BINARY_DIR}/include/${target})
   file(MAKE_DIRECTORY ${stage})
-  if(NOT EXISTS ${stage}/${folder})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${stage}/${folder} SYMBOLIC)
-  endif()
+  # Made again at every configure, so a moved source tree never leaves a dangling link.
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${stage}/${folder} SYMBOLIC)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${stage}>
                                               $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_compile_features(${target} PUBLIC cxx_std_20)
