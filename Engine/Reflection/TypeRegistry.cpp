@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Reflection/TypeName.h"
 
 #include <fmt/format.h>
 
@@ -51,10 +52,10 @@ TypeInfo* TypeRegistry::AddType(std::string fullName, const std::type_info& type
     return raw;
 }
 
-void TypeRegistry::ReportMissingBase(const std::string& fullName, const char* baseName)
+void TypeRegistry::ReportMissingBase(const std::string& fullName, const std::type_info& base)
 {
     Log::Error(fmt::format("Type '{}' names a base ({}) that is not registered yet; register bases first", fullName,
-                           baseName));
+                           CppTypeName(base)));
 }
 
 bool TypeRegistry::FindEnumValue(const std::type_info& type, std::string_view name, int64_t& value) const

@@ -160,7 +160,7 @@ public:
         if constexpr (!std::is_void_v<Base>) {
             base = Find(typeid(Base));
             if (!base) {
-                ReportMissingBase(fullName, typeid(Base).name());
+                ReportMissingBase(fullName, typeid(Base));
                 return ClassBuilder<T>(*this, nullptr);
             }
         }
@@ -221,7 +221,7 @@ private:
         std::vector<std::pair<std::string, int64_t>> values;
     };
     TypeInfo* AddType(std::string fullName, const std::type_info& type, const TypeInfo* base);
-    void ReportMissingBase(const std::string& fullName, const char* baseName);
+    void ReportMissingBase(const std::string& fullName, const std::type_info& base);
 
     std::vector<std::unique_ptr<TypeInfo>> m_types;
     std::unordered_map<std::string, TypeInfo*> m_byFullName;
