@@ -130,4 +130,14 @@ bool TypeRegistry::HasLibrary(std::string_view library) const
     return std::find(m_libraries.begin(), m_libraries.end(), library) != m_libraries.end();
 }
 
+void TypeRegistry::AddLoader(ResourceLoader loader)
+{
+    for (ResourceLoader& existing : m_loaders)
+        if (existing.extension == loader.extension && *existing.produces == *loader.produces) {
+            existing = std::move(loader);
+            return;
+        }
+    m_loaders.push_back(std::move(loader));
+}
+
 } // namespace Engine
