@@ -20,7 +20,6 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Reflection/ReadContext.h"
-#include "Engine/Reflection/ResourceLoader.h"
 
 #include <functional>
 #include <optional>
@@ -35,9 +34,6 @@ class Scene;
 
 class Resources {
 public:
-    using Loader = ResourceLoader;
-    using LoadFunction = ResourceLoader::LoadFunction;
-
     /// Hooks the resources folder into every runtime from now on (scene loading by name, per
     /// runtime reset of roots and cache), the current one included. Idempotent.
     static void Install();
