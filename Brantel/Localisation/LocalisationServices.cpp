@@ -4,7 +4,7 @@
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 #include <filesystem>
 #include <map>
@@ -21,8 +21,8 @@ struct DefaultState {
 DefaultState& State()
 {
     // Never destroyed: the cached tables are objects, and the object table may be gone at exit.
-    static DefaultState* state = new DefaultState;
-    return *state;
+    static auto* state = new Engine::ProcessState<DefaultState>;
+    return **state;
 }
 
 Engine::Ref<ObjectModel::LocalisationData> LoadTableFromRoots(const std::string& path)
@@ -57,14 +57,8 @@ Engine::Ref<ObjectModel::LocalisationConfiguration> LoadConfigurationResource(co
 
 LocalisationServices& Slot()
 {
-    static LocalisationServices services = LocalisationServices::Defaults();
-    static const bool registered = (Engine::Runtime::RegisterReset([] {
-                                        State().tables.clear();
-                                        Slot() = LocalisationServices::Defaults();
-                                    }),
-                                    true);
-    (void)registered;
-    return services;
+    static Engine::ProcessState<LocalisationServices> services(&LocalisationServices::Defaults);
+    return *services;
 }
 
 } // namespace

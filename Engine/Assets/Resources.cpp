@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/SceneReader.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -28,12 +29,15 @@ struct State {
         std::string path;
     };
     std::vector<InProgress> loading; // files being read, innermost last
+    bool installed = false; // kept by the reset: once installed, every new runtime has resources
 };
+
+void Reset(State& s);
 
 State& S()
 {
-    static State state;
-    return state;
+    static ProcessState<State> state(&Reset);
+    return *state;
 }
 
 bool ReadWholeFile(const std::string& file, std::string& out)
@@ -58,9 +62,10 @@ bool MayProduce(const std::type_info& produces, const std::type_info& wanted)
     return p->IsA(w) || w->IsA(p);
 }
 
-void Reset()
+void Reset(State& s)
 {
-    State& s = S();
+    if (!s.installed)
+        return;
     s.roots.clear();
     s.cache.clear();
     s.paths.clear();
@@ -73,12 +78,9 @@ void Reset()
 
 void Resources::Install()
 {
-    static const bool installed = [] {
-        Runtime::RegisterReset(&Reset);
-        return true;
-    }();
-    (void)installed;
-    Reset();
+    State& s = S();
+    s.installed = true;
+    Reset(s);
 }
 
 const std::vector<std::string>& Resources::roots() { return S().roots; }
