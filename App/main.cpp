@@ -1,11 +1,14 @@
-// The colouring toy's program: registers the engine's, the framework's and the game's types,
-// opens the resources folder, chooses the presentation back-ends and runs the frame loop from
-// the first scene until the game quits (or for a given number of frames).
+// The colouring toy's program: registers the engine's, the framework's and the game's types and
+// file kinds, opens the resources folder (the game's own, then the framework's), chooses the
+// presentation back-ends and runs the frame loop from the first scene until the game quits (or
+// for a given number of frames).
 
+#include "App/AppResources.h"
 #include "App/AppTypes.h"
 #include "App/CommandLine.h"
 #include "App/StateDump.h"
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/FrameworkResources.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Audio/AudioBackendSelection.h"
 #include "Engine/Core/Application.h"
@@ -16,7 +19,6 @@
 #include "Engine/Input/Scripted/ScriptedInput.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/GL/GLPresentation.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Services/Ads/MobileAds.h"
 
@@ -82,13 +84,10 @@ int main(int argc, char** argv)
     registry.RegisterLibrary("App", &RegisterAppTypes);
 
     Engine::Resources::Install();
-    std::vector<std::string> roots = Engine::Resources::DefaultRoots();
-    if (!options.resources.empty())
-        roots.front() = options.resources;
-    if (!std::filesystem::is_directory(roots.front()))
-        return Fail("the resources folder '" + roots.front() + "' is missing (use --resources DIR)");
-    Engine::Resources::SetRoots(roots);
-    Engine::AddPresentationLoaders();
+    const std::string gameResources = options.resources.empty() ? AppResourcesRoot() : options.resources;
+    if (!std::filesystem::is_directory(gameResources))
+        return Fail("the resources folder '" + gameResources + "' is missing (use --resources DIR)");
+    Engine::Resources::SetRoots({gameResources, Brantel::FrameworkResourcesRoot()});
 
     if (options.headless) {
         Engine::Application::SetHeadless(true);
