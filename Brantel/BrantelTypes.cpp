@@ -35,6 +35,7 @@
 #include "Brantel/GameStructure/Game/ObjectModel/GameActionHelper.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameCondition.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConditionHelper.h"
+#include "Brantel/GameStructure/Levels/LevelManager.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
@@ -107,6 +108,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::GameConditions::GameConditionGameItemCanUnlockWithCompletion::RegisterType(registry);
     Game::GameConditions::GameConditionGameItemPlayerHasCoinsToUnlock::RegisterType(registry);
     Game::GameConditions::GameConditionGameItemMatchesGameItem::RegisterType(registry);
+    Levels::LevelManager::RegisterType(registry);
 }
 
 } // namespace Brantel
