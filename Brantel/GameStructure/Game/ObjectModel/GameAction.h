@@ -39,11 +39,15 @@ public:
     Engine::MonoBehaviour* Owner() const { return m_owner.get(); }
     void SetOwner(Engine::MonoBehaviour* owner) { m_owner = owner; }
 
-    /// The context of the execution in progress (or of the latest one).
-    const std::shared_ptr<GameActionInvocationContext>& InvocationContext() const { return m_invocationContext; }
-    void SetInvocationContext(std::shared_ptr<GameActionInvocationContext> context)
+    /// The context of the execution in progress (or of the latest one). Read-only to actions,
+    /// so batches without a contact can all share one empty context.
+    using SharedInvocationContext = std::shared_ptr<const GameActionInvocationContext>;
+    const SharedInvocationContext& InvocationContext() const { return m_invocationContext; }
+    void SetInvocationContext(const SharedInvocationContext& context)
     {
-        m_invocationContext = std::move(context);
+        // Lists run again and again with the same context: skip the reference-count traffic.
+        if (m_invocationContext != context)
+            m_invocationContext = context;
     }
 
     /// Makes `owner` the owner, prepares the wait when there is a delay, then Initialise().
@@ -73,7 +77,7 @@ private:
     static Engine::Coroutine ExecuteAfterWait(Engine::Ref<GameAction> action, float wait, bool isStart);
 
     Engine::Ref<Engine::MonoBehaviour> m_owner;
-    std::shared_ptr<GameActionInvocationContext> m_invocationContext;
+    SharedInvocationContext m_invocationContext;
     /// The wait before each execution; only when the delay is not approximately 0.
     std::optional<float> m_cachedWait;
 };

@@ -14,11 +14,14 @@ void GameActionHelper::InitialiseGameActions(GameActionReferences& gameActionRef
 
 void GameActionHelper::ExecuteGameActions(GameActionReferences& actionReferences, bool isStart)
 {
-    ExecuteGameActions(actionReferences, isStart, std::make_shared<InvocationContext>());
+    // Contexts cannot be changed through an action, so one empty context serves every batch
+    // that no contact caused; it refers to nothing and outlives every runtime.
+    static const GameAction::SharedInvocationContext empty = std::make_shared<const InvocationContext>();
+    ExecuteGameActions(actionReferences, isStart, empty);
 }
 
 void GameActionHelper::ExecuteGameActions(GameActionReferences& actionReferences, bool isStart,
-                                          const std::shared_ptr<InvocationContext>& context)
+                                          const GameAction::SharedInvocationContext& context)
 {
     // By index: an action's effect may add entries to the list it belongs to.
     for (size_t i = 0; i < actionReferences.size(); ++i) {

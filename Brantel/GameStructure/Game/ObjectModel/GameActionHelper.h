@@ -25,11 +25,11 @@ public:
 
     /// Makes `owner` the owner of every action of the list, in order; empty entries are skipped.
     static void InitialiseGameActions(GameActionReferences& gameActionReferences, Engine::MonoBehaviour* owner);
-    /// Executes the list with a new context that has no other object.
+    /// Executes the list with a context that has no other object.
     static void ExecuteGameActions(GameActionReferences& actionReferences, bool isStart);
     /// Executes the list in order, every action seeing `context`; delayed actions return at once.
     static void ExecuteGameActions(GameActionReferences& actionReferences, bool isStart,
-                                   const std::shared_ptr<InvocationContext>& context);
+                                   const GameAction::SharedInvocationContext& context);
 
     /// The scene object `targetType` names for `gameAction`; none (with a warning when asked
     /// for) for a value outside the enumeration.
