@@ -35,7 +35,12 @@ Engine::Coroutine GameAction::ExecuteAfterWait(Engine::Ref<GameAction> action, f
         alive->Execute(isStart);
 }
 
-std::string GameAction::ClassName() const { return GameObjects::TypeNames::ShortName(typeid(*this)); }
+const std::string& GameAction::ClassName() const
+{
+    if (m_className.empty())
+        m_className = GameObjects::TypeNames::ShortName(typeid(*this));
+    return m_className;
+}
 
 std::string GameAction::OwnerName() const
 {

@@ -63,8 +63,9 @@ public:
     void SetReferencesFromContainer(const ObjectReferenceList& objectReferences) override { (void)objectReferences; }
     std::optional<ObjectReferenceList> GetReferencesForContainer() override { return std::nullopt; }
 
-    /// The class name used in messages ("GameActionSetActive").
-    std::string ClassName() const;
+    /// The class name used in messages ("GameActionSetActive"); worked out once, as
+    /// context lookups pass it on every evaluation.
+    const std::string& ClassName() const;
     /// The name of the owner's scene object, "" without one.
     std::string OwnerName() const;
 
@@ -80,6 +81,7 @@ private:
     SharedInvocationContext m_invocationContext;
     /// The wait before each execution; only when the delay is not approximately 0.
     std::optional<float> m_cachedWait;
+    mutable std::string m_className;
 };
 
 } // namespace Brantel::GameStructure::Game::ObjectModel

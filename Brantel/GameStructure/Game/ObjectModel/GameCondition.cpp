@@ -17,7 +17,12 @@ std::optional<std::vector<std::type_index>> GameCondition::GetTriggerMessages()
     return std::vector<std::type_index>{typeid(GameItems::Messages::UpdateMessage)};
 }
 
-std::string GameCondition::ClassName() const { return GameObjects::TypeNames::ShortName(typeid(*this)); }
+const std::string& GameCondition::ClassName() const
+{
+    if (m_className.empty())
+        m_className = GameObjects::TypeNames::ShortName(typeid(*this));
+    return m_className;
+}
 
 void GameCondition::RegisterType(Engine::TypeRegistry& registry)
 {

@@ -36,13 +36,15 @@ public:
     void SetReferencesFromContainer(const ObjectReferenceList& objectReferences) override { (void)objectReferences; }
     std::optional<ObjectReferenceList> GetReferencesForContainer() override { return std::nullopt; }
 
-    /// The class name used in messages ("GameConditionPlayerCoins").
-    std::string ClassName() const;
+    /// The class name used in messages ("GameConditionPlayerCoins"); worked out once, as
+    /// context lookups pass it on every evaluation.
+    const std::string& ClassName() const;
 
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     Engine::Ref<Engine::MonoBehaviour> m_owner;
+    mutable std::string m_className;
 };
 
 } // namespace Brantel::GameStructure::Game::ObjectModel
