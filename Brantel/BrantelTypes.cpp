@@ -36,6 +36,7 @@
 #include "Brantel/GameStructure/Game/ObjectModel/GameCondition.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConditionHelper.h"
 #include "Brantel/GameStructure/Levels/LevelManager.h"
+#include "Brantel/GameStructure/GameItems/Components/DistanceWeight.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
@@ -49,6 +50,13 @@
 #include "Brantel/GameStructure/Worlds/Components/WorldGameItemContext.h"
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 #include "Brantel/Localisation/LocalisationTypes.h"
+#include "Brantel/Social/Components/ShowGameFeedback.h"
+#include "Brantel/UI/Dialogs/Components/DialogCallbackShowButtons.h"
+#include "Brantel/UI/Dialogs/Components/DialogInstance.h"
+#include "Brantel/UI/Dialogs/Components/DialogManager.h"
+#include "Brantel/UI/Dialogs/Components/DialogShowAnimation.h"
+#include "Brantel/UI/Dialogs/Components/Settings.h"
+#include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -109,6 +117,14 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::GameConditions::GameConditionGameItemPlayerHasCoinsToUnlock::RegisterType(registry);
     Game::GameConditions::GameConditionGameItemMatchesGameItem::RegisterType(registry);
     Levels::LevelManager::RegisterType(registry);
+    UI::Dialogs::Components::DialogInstance::RegisterType(registry);
+    UI::Dialogs::Components::DialogManager::RegisterType(registry);
+    UI::Dialogs::Components::ShowDialogOnce::RegisterType(registry);
+    UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
+    UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
+    UI::Dialogs::Components::Settings::RegisterType(registry);
+    Social::Components::ShowGameFeedback::RegisterType(registry);
+    GameItems::Components::DistanceWeight::RegisterType(registry);
 }
 
 } // namespace Brantel
