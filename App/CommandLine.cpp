@@ -33,7 +33,8 @@ std::string CommandLine::Usage()
            "  --seed N             seed of the random numbers (default 1)\n"
            "  --ad-latency SECONDS time a test advert takes to load (default 0.5)\n"
            "  --ad-fail            every test advert fails to load\n"
-           "  --ad-auto-close SECONDS  a shown full-screen test advert closes itself after this time\n";
+           "  --ad-auto-close SECONDS  a shown full-screen test advert closes itself after this time\n"
+           "  --window WxH         size of the game window (default 1280x720; headless: of the screen)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
@@ -119,6 +120,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = fmt::format("--ad-latency needs a number of seconds of at least 0, not '{}'", args[i]);
                 return std::nullopt;
             }
+        } else if (arg == "--window") {
+            const std::string* v = value("a size such as 720x1280");
+            if (!v)
+                return std::nullopt;
+            const size_t x = v->find('x');
+            int32_t w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = fmt::format("--window needs a size from 64x64 to 16384x16384 such as 720x1280, not '{}'", *v);
+                return std::nullopt;
+            }
+            options.windowWidth = w;
+            options.windowHeight = h;
         } else if (arg == "--ad-auto-close") {
             if (!seconds(options.adAutoClose))
                 return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "App/AppTypes.h"
 #include "App/CommandLine.h"
+#include "App/SceneLoadNotice.h"
 #include "App/StateDump.h"
 #include "Brantel/BrantelTypes.h"
 #include "Engine/Assets/Resources.h"
@@ -89,14 +90,17 @@ int main(int argc, char** argv)
         return Fail("the resources folder '" + roots.front() + "' is missing (use --resources DIR)");
     Engine::Resources::SetRoots(roots);
     Engine::AddPresentationLoaders();
+    SceneLoadNotice::Install();
 
     if (options.headless) {
         Engine::Application::SetHeadless(true);
-        Engine::Screen::SetSize(1280, 720);
+        Engine::Screen::SetSize(options.windowWidth, options.windowHeight);
         Engine::InstallHeadlessPresentation(options.inputScript);
     } else {
         Engine::WindowSettings window;
         window.title = "Colour Toy";
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
         if (!Engine::InstallWindowedPresentation(window))
             return Fail("the game window could not be opened (see the log above); try --headless");
         if (!options.inputScript.empty())
@@ -109,12 +113,19 @@ int main(int argc, char** argv)
     ads.autoCloseAfter = options.adAutoClose;
     Engine::Ads::MobileAds::SetSettings(ads);
 
-    if (!runtime.LoadSceneNow(options.scene))
-        return Fail("unknown scene '" + options.scene + "' (no " + options.scene +
-                    ".scene.json in the resources folder)");
+    if (!runtime.LoadSceneNow(options.scene)) {
+        const auto& problem = SceneLoadNotice::last();
+        const bool absent = problem && problem->cause.find("is not in the resources folder") != std::string::npos;
+        if (absent || !problem)
+            return Fail("unknown scene '" + options.scene + "' (no " + options.scene +
+                        ".scene.json in the resources folder)");
+        return Fail("the scene '" + options.scene + "' could not be loaded: " + problem->cause);
+    }
 
     while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames))
-        runtime.Step(kFrameTime);
+        // An unfocused or minimised window holds game time still; frames still run, so the
+        // window's events (focus back, close) are heard.
+        runtime.Step(Engine::Application::isPaused() ? 0.0f : kFrameTime);
 
     int status = 0;
     if (!options.screenshot.empty() && !Engine::Screenshot(options.screenshot)) {
