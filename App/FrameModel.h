@@ -22,7 +22,7 @@ public:
     Engine::Ref<Engine::GameObject> model;
     /// designer: the part of the screen, as fractions (x, y from the bottom left, width,
     /// height), the model must stay inside, in wide and in tall windows.
-    Engine::Rect landscapeView{0.02f, 0.16f, 0.66f, 0.70f};
+    Engine::Rect landscapeView{0.02f, 0.16f, 0.66f, 0.67f};
     Engine::Rect portraitView{0.03f, 0.41f, 0.94f, 0.46f};
 
     void Start() override;
