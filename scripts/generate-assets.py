@@ -80,8 +80,8 @@ def make_materials():
     for index, (name, colour) in enumerate(PALETTE):
         write_json(f"Palette/{name}.material.json", {"shader": "Standard", "color": rgb(colour) + [1],
                                                      "floats": {"_Glossiness": 0.5}})
-    write_json("Materials/Floor.material.json", {"shader": "Standard", "color": rgb("#D9E0EA") + [1],
-                                                 "floats": {"_Glossiness": 0.1}})
+    # Unlit: a flat floor shades the same everywhere, and it covers half the screen.
+    write_json("Materials/Floor.material.json", {"shader": "Unlit/Color", "color": rgb("#D3DAE5") + [1]})
     write_json("Materials/SoftShadow.material.json", {"shader": "Unlit/Transparent", "color": rgb("#1B2A4A") + [0.55],
                                                       "texture": "Sprites/SoftShadow"})
     for name, colour in FINISHES.items():

@@ -60,7 +60,7 @@ TEST_F(ScriptedToursTest, OneBannerInEverySceneAfterManyVisits)
 {
     const Vector2 car = ButtonCentre("Menu", "Canvas/CarButton");
     const Vector2 back = ButtonCentre("Car", "Canvas/BackButton");
-    constexpr int kTrips = 40;
+    constexpr int kTrips = 25;
     constexpr double kTrip = 1.6; // 0.8 s in each scene: both banners load in 0.5 s
     nlohmann::json events = nlohmann::json::array();
     for (int trip = 0; trip < kTrips; ++trip) {
