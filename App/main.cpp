@@ -122,10 +122,13 @@ int main(int argc, char** argv)
         return Fail("the scene '" + options.scene + "' could not be loaded: " + problem->cause);
     }
 
-    while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames))
+    while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames)) {
         // An unfocused or minimised window holds game time still; frames still run, so the
-        // window's events (focus back, close) are heard.
-        runtime.Step(Engine::Application::isPaused() ? 0.0f : kFrameTime);
+        // window's events (focus back, close) are heard. A scripted run keeps its own time:
+        // other windows taking the focus must not shift it.
+        const bool held = Engine::Application::isPaused() && options.inputScript.empty();
+        runtime.Step(held ? 0.0f : kFrameTime);
+    }
 
     int status = 0;
     if (!options.screenshot.empty() && !Engine::Screenshot(options.screenshot)) {
