@@ -600,7 +600,7 @@ def make_scenes(with_ui):
             children=[
                 text(s, "Title", "About Colour Toy", rect((0.5, 1), (560, 60), (0, -24)), size=36, bold=True),
                 text(s, "Text", "Tap a part of a model to change it, pick a colour from the palette to paint "
-                     "its body, and drag the body to turn it round and lift it up.\n\nMade by Little Paint Studio.",
+                     "its body, and drag the model to turn it round and lift it up. Each model keeps its paint until you start it afresh.\n\nMade by Little Paint Studio.",
                      rect((0.5, 0.5), (540, 170), (0, -6)), size=22),
                 button(s, "CloseButton", rect((0.5, 0), (200, 60), (0, 24)), [call(opener, "Open_Panel", "OpenPanel")],
                        colour=rgb("#9B5DE5") + [1], label="Close", click=click, label_size=26),
