@@ -610,9 +610,12 @@ def make_scenes(with_ui):
                             children=[about_box], transform=rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
                             active=False, id=about)
         s.roots.append(canvas(s, [
-            text(s, "Title", "Colour Toy", rect((0.5, 1), (900, 110), (0, -70)), size=84, bold=True),
-            text(s, "Subtitle", "Pick a model to paint", rect((0.5, 1), (900, 50), (0, -185)), size=30,
-                 colour=rgb("#5B6B8C") + [1]),
+            # Tall windows: below the row of corner buttons rather than between them.
+            portrait(text(s, "Title", "Colour Toy", rect((0.5, 1), (900, 110), (0, -70)), size=84, bold=True),
+                     (0.5, 1), (700, 110), (0, -140)),
+            portrait(text(s, "Subtitle", "Pick a model to paint", rect((0.5, 1), (900, 50), (0, -185)), size=30,
+                          colour=rgb("#5B6B8C") + [1]),
+                     (0.5, 1), (700, 50), (0, -255)),
             *model_buttons, *corner, about_panel]))
         s.roots += basics + [
             sound_manager,
