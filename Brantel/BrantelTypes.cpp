@@ -3,6 +3,7 @@
 #include "Brantel/GameStructure/Characters/Components/CharacterGameItemContext.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
+#include "Brantel/GameStructure/GameItems/Components/DistanceWeight.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
@@ -16,6 +17,13 @@
 #include "Brantel/GameStructure/Worlds/Components/WorldGameItemContext.h"
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 #include "Brantel/Localisation/LocalisationTypes.h"
+#include "Brantel/Social/Components/ShowGameFeedback.h"
+#include "Brantel/UI/Dialogs/Components/DialogCallbackShowButtons.h"
+#include "Brantel/UI/Dialogs/Components/DialogInstance.h"
+#include "Brantel/UI/Dialogs/Components/DialogManager.h"
+#include "Brantel/UI/Dialogs/Components/DialogShowAnimation.h"
+#include "Brantel/UI/Dialogs/Components/Settings.h"
+#include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -42,6 +50,14 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Characters::Components::CharacterGameItemContext::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnable::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnableCounter::RegisterType(registry);
+    UI::Dialogs::Components::DialogInstance::RegisterType(registry);
+    UI::Dialogs::Components::DialogManager::RegisterType(registry);
+    UI::Dialogs::Components::ShowDialogOnce::RegisterType(registry);
+    UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
+    UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
+    UI::Dialogs::Components::Settings::RegisterType(registry);
+    Social::Components::ShowGameFeedback::RegisterType(registry);
+    GameItems::Components::DistanceWeight::RegisterType(registry);
 }
 
 } // namespace Brantel
