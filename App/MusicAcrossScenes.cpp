@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -9,10 +10,8 @@ namespace {
 
 Engine::Ref<MusicAcrossScenes>& Slot()
 {
-    static Engine::Ref<MusicAcrossScenes> slot;
-    static const bool reset = (Engine::Runtime::RegisterReset([] { slot = {}; }), true);
-    (void)reset;
-    return slot;
+    static Engine::ProcessState<Engine::Ref<MusicAcrossScenes>> slot;
+    return *slot;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Services/ScreenCover.h"
@@ -20,10 +21,8 @@ struct State {
 
 State& S()
 {
-    static State state;
-    static const bool reset = (Engine::Runtime::RegisterReset([] { state = State(); }), true);
-    (void)reset;
-    return state;
+    static Engine::ProcessState<State> state;
+    return *state;
 }
 
 double Now()
