@@ -83,6 +83,21 @@ bool AdAutoClose(const Option& option, const std::string& value, CommandLine& in
     return Seconds(option, value, into.adAutoClose, error);
 }
 
+bool Window(const Option&, const std::string& value, CommandLine& into, std::string& error)
+{
+    const size_t x = value.find('x');
+    int32_t width = 0;
+    int32_t height = 0;
+    if (x == std::string::npos || !ParseNumber(value.substr(0, x), width) ||
+        !ParseNumber(value.substr(x + 1), height) || width < 64 || height < 64 || width > 16384 || height > 16384) {
+        error = fmt::format("--window needs a size from 64x64 to 16384x16384 such as 720x1280, not '{}'", value);
+        return false;
+    }
+    into.windowWidth = width;
+    into.windowHeight = height;
+    return true;
+}
+
 constexpr std::array kOptions{
     Option{"--help", "-h", "", "", "show this text", &Switch<&CommandLine::help>},
     Option{"--scene", "", "NAME", "a scene name", "first scene (default Splash)", &Text<&CommandLine::scene>},
@@ -101,6 +116,8 @@ constexpr std::array kOptions{
     Option{"--ad-fail", "", "", "", "every test advert fails to load", &Switch<&CommandLine::adFail>},
     Option{"--ad-auto-close", "", "SECONDS", "a number of seconds",
            "a shown full-screen test advert closes itself after this time", &AdAutoClose},
+    Option{"--window", "", "WxH", "a size such as 720x1280",
+           "size of the game window (default 1280x720; headless: of the screen)", &Window},
 };
 
 const Option* Find(const std::string& arg)

@@ -34,6 +34,10 @@ struct CommandLine {
     bool adFail = false;
     float adAutoClose = -1;
 
+    /// Size of the game window in pixels.
+    int32_t windowWidth = 1280;
+    int32_t windowHeight = 720;
+
     bool help = false;
 
     bool operator==(const CommandLine&) const = default;
