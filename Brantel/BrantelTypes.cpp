@@ -18,6 +18,24 @@
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 #include "Brantel/Localisation/LocalisationTypes.h"
 #include "Brantel/Social/Components/ShowGameFeedback.h"
+#include "Brantel/GameStructure/GameItems/Components/AbstractClasses/ShowGameItemCounter.h"
+#include "Brantel/GameStructure/GameItems/Components/ShowCounter.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelCounter.h"
+#include "Brantel/GameStructure/Worlds/Components/ShowWorldCounter.h"
+#include "Brantel/GameStructure/Players/Components/ShowPlayerCounter.h"
+#include "Brantel/GameStructure/Characters/Components/ShowCharacterCounter.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelInfo.h"
+#include "Brantel/GameStructure/Worlds/Components/ShowWorldInfo.h"
+#include "Brantel/GameStructure/Characters/Components/ShowCharacterInfo.h"
+#include "Brantel/GameStructure/Players/Components/ShowPlayerInfo.h"
+#include "Brantel/GameStructure/GenericGameItems/Components/ShowGenericGameItemInfo.h"
+#include "Brantel/GameStructure/Players/Components/ShowCoins.h"
+#include "Brantel/GameStructure/Players/Components/ShowScore.h"
+#include "Brantel/GameStructure/Players/Components/ShowHighScore.h"
+#include "Brantel/GameStructure/Players/Components/ShowLives.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelCoins.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelScore.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelHighScore.h"
 #include "Brantel/UI/Dialogs/Components/DialogCallbackShowButtons.h"
 #include "Brantel/UI/Dialogs/Components/DialogInstance.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
@@ -58,6 +76,24 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     UI::Dialogs::Components::Settings::RegisterType(registry);
     Social::Components::ShowGameFeedback::RegisterType(registry);
     GameItems::Components::DistanceWeight::RegisterType(registry);
+    GameItems::Components::AbstractClasses::ShowGameItemCounter::RegisterType(registry);
+    GameItems::Components::ShowCounter::RegisterType(registry);
+    Levels::Components::ShowLevelCounter::RegisterType(registry);
+    Worlds::Components::ShowWorldCounter::RegisterType(registry);
+    Players::Components::ShowPlayerCounter::RegisterType(registry);
+    Characters::Components::ShowCharacterCounter::RegisterType(registry);
+    Levels::Components::ShowLevelInfo::RegisterType(registry);
+    Worlds::Components::ShowWorldInfo::RegisterType(registry);
+    Characters::Components::ShowCharacterInfo::RegisterType(registry);
+    Players::Components::ShowPlayerInfo::RegisterType(registry);
+    GenericGameItems::Components::ShowGenericGameItemInfo::RegisterType(registry);
+    Players::Components::ShowCoins::RegisterType(registry);
+    Players::Components::ShowScore::RegisterType(registry);
+    Players::Components::ShowHighScore::RegisterType(registry);
+    Players::Components::ShowLives::RegisterType(registry);
+    Levels::Components::ShowLevelCoins::RegisterType(registry);
+    Levels::Components::ShowLevelScore::RegisterType(registry);
+    Levels::Components::ShowLevelHighScore::RegisterType(registry);
 }
 
 } // namespace Brantel
