@@ -18,6 +18,14 @@
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 #include "Brantel/Localisation/LocalisationTypes.h"
 #include "Brantel/Social/Components/ShowGameFeedback.h"
+#include "Brantel/GameStructure/GameItems/Components/SetTransformModes.h"
+#include "Brantel/GameStructure/GameItems/Components/SetImageFillFromCounter.h"
+#include "Brantel/GameStructure/GameItems/Components/SetCounter.h"
+#include "Brantel/GameStructure/Levels/Components/LevelSetters.h"
+#include "Brantel/GameStructure/Worlds/Components/WorldSetters.h"
+#include "Brantel/GameStructure/Players/Components/PlayerSetters.h"
+#include "Brantel/GameStructure/Characters/Components/CharacterSetters.h"
+#include "Brantel/UI/Other/Components/AbstractClasses/UpdateModeType.h"
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/ShowGameItemCounter.h"
 #include "Brantel/GameStructure/GameItems/Components/ShowCounter.h"
 #include "Brantel/GameStructure/Levels/Components/ShowLevelCounter.h"
@@ -76,6 +84,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     UI::Dialogs::Components::Settings::RegisterType(registry);
     Social::Components::ShowGameFeedback::RegisterType(registry);
     GameItems::Components::DistanceWeight::RegisterType(registry);
+    UI::Other::Components::AbstractClasses::RegisterUpdateModeType(registry);
     GameItems::Components::AbstractClasses::ShowGameItemCounter::RegisterType(registry);
     GameItems::Components::ShowCounter::RegisterType(registry);
     Levels::Components::ShowLevelCounter::RegisterType(registry);
@@ -94,6 +103,29 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Levels::Components::ShowLevelCoins::RegisterType(registry);
     Levels::Components::ShowLevelScore::RegisterType(registry);
     Levels::Components::ShowLevelHighScore::RegisterType(registry);
+    GameItems::Components::RegisterSetTransformModes(registry);
+    GameItems::Components::SetImageFillFromCounter::RegisterType(registry);
+    GameItems::Components::SetCounter::RegisterType(registry);
+    Levels::Components::SetImageToLevelSprite::RegisterType(registry);
+    Levels::Components::SetSpriteRendererToLevelSprite::RegisterType(registry);
+    Levels::Components::SetPositionFromLevelVariable::RegisterType(registry);
+    Levels::Components::SetRotationFromLevelVariable::RegisterType(registry);
+    Levels::Components::SetScaleFromLevelVariable::RegisterType(registry);
+    Worlds::Components::SetImageToWorldSprite::RegisterType(registry);
+    Worlds::Components::SetSpriteRendererToWorldSprite::RegisterType(registry);
+    Worlds::Components::SetPositionFromWorldVariable::RegisterType(registry);
+    Worlds::Components::SetRotationFromWorldVariable::RegisterType(registry);
+    Worlds::Components::SetScaleFromWorldVariable::RegisterType(registry);
+    Players::Components::SetImageToPlayerSprite::RegisterType(registry);
+    Players::Components::SetSpriteRendererToPlayerSprite::RegisterType(registry);
+    Players::Components::SetPositionFromPlayerVariable::RegisterType(registry);
+    Players::Components::SetRotationFromPlayerVariable::RegisterType(registry);
+    Players::Components::SetScaleFromPlayerVariable::RegisterType(registry);
+    Characters::Components::SetImageToCharacterSprite::RegisterType(registry);
+    Characters::Components::SetSpriteRendererToCharacterSprite::RegisterType(registry);
+    Characters::Components::SetPositionFromCharacterVariable::RegisterType(registry);
+    Characters::Components::SetRotationFromCharacterVariable::RegisterType(registry);
+    Characters::Components::SetScaleFromCharacterVariable::RegisterType(registry);
 }
 
 } // namespace Brantel

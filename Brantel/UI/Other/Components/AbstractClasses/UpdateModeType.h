@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brantel::UI::Other::Components::AbstractClasses {
 
 enum class UpdateModeType : int32_t {
@@ -10,5 +14,8 @@ enum class UpdateModeType : int32_t {
     Aggregated = 1, ///< only the newest value waits for the running effect to end
     Queued = 2, ///< every distinct value is shown in turn, one effect each
 };
+
+/// Registers the enumeration so files may name its values.
+void RegisterUpdateModeType(Engine::TypeRegistry& registry);
 
 } // namespace Brantel::UI::Other::Components::AbstractClasses

@@ -78,7 +78,12 @@ TEST_F(ShowGameItemDisplaysTest, ACounterIsShownThroughItsFormat)
     };
     const std::vector<Case> cases = {
         {"Coins", "{0}/{5}", [](auto& p) { p.SetCoins(3); }, "en_US", "3/2147483647"},
-        {"Coins", "{0} best {1} saved {2} min {4}", [](auto& p) { p.SetCoins(3); }, "en_US", "3 best 3 saved 0 min 0"},
+        {"Coins", "{0} best {1} min {4}",
+         [](auto& p) {
+             p.SetCoins(8);
+             p.SetCoins(3);
+         },
+         "en_US", "3 best 8 min 0"},
         {"Coins", std::nullopt, [](auto& p) { p.SetCoins(1234); }, "en_US", "1234"},
         {"Coins", "", [](auto& p) { p.SetCoins(7); }, "en_US", "7"},
         {"Health", std::nullopt, [](auto& p) { p.SetHealth(0.25f); }, "en_US", "0.25"},
