@@ -6,6 +6,7 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "support/EngineTest.h"
 
@@ -18,7 +19,7 @@ using Engine::GameObject;
 namespace {
 
 // The heads-up display of tests/fixtures/displays/Hud.scene.json: coins with the framework's
-// default change effect, score and lives shown at once, health as a percentage and the
+// default change effect, score and lives shown at once, health as a percentage and a bar, and the
 // selected level's info.
 class HudTest : public Testing::EngineTest {
 protected:
@@ -50,6 +51,8 @@ TEST_F(HudTest, CountersDriveTheDisplaysFrameByFrame)
     EXPECT_EQ(Shown("Coins"), "Coins: 0");
     EXPECT_EQ(Shown("Score"), "0");
     EXPECT_EQ(Shown("Health"), "Health 100%");
+    Engine::Image* bar = GameObject::Find("HealthBar")->GetComponent<Engine::Image>();
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
     const std::string level1 = "Level 1: " + gm->Levels()->GetItem(1)->Name().value_or("");
     EXPECT_EQ(Shown("LevelInfo"), level1);
 
@@ -69,11 +72,19 @@ TEST_F(HudTest, CountersDriveTheDisplaysFrameByFrame)
             EXPECT_EQ(Shown("Score"), "40") << "no animator: at once";
             EXPECT_EQ(Shown("Lives"), "2");
             EXPECT_EQ(Shown("Health"), "Health 50%");
+            EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
         }
     }
     std::vector<std::string> expected(8, "Coins: 0");
     expected.resize(20, "Coins: 8");
     EXPECT_EQ(coins, expected) << log().Dump();
+
+    player->SetHealth(0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.0f) << "an empty bar at the counter's minimum";
+    player->SetHealth(5.0f);
+    Step();
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f) << "beyond the maximum the counter clamps and the bar is full";
 
     gm->Levels()->SetSelected(2);
     EXPECT_EQ(Shown("LevelInfo"), "Level 2: " + gm->Levels()->GetItem(2)->Name().value_or(""));
