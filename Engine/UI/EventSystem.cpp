@@ -1,7 +1,7 @@
-#include "Engine/Core/ProcessState.h"
 #include "Engine/UI/EventSystem.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -33,10 +33,8 @@ struct SharedCast {
 
 SharedCast& Shared()
 {
-    static SharedCast cast;
-    static const bool registered = (Runtime::RegisterReset([] { cast = SharedCast{}; }), true);
-    (void)registered;
-    return cast;
+    static ProcessState<SharedCast> cast;
+    return *cast;
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* go)
