@@ -57,11 +57,12 @@ TEST_F(HudScreenshotTest, TheHudAfterACoinsIncrease)
 {
     if (!OpenWindow("HUD screenshot", 800, 600))
         GTEST_SKIP() << skipReason;
+    Brantel::Localisation::GlobalLocalisation::SetLanguage("English");
+    ASSERT_TRUE(runtime().LoadSceneNow("Hud")) << log().Dump();
+    // After the load, which replaces whatever the scene held.
     auto* camera = GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
     camera->SetClearFlags(Engine::Camera::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Color(0.08f, 0.1f, 0.16f));
-    Brantel::Localisation::GlobalLocalisation::SetLanguage("English");
-    ASSERT_TRUE(runtime().LoadSceneNow("Hud")) << log().Dump();
     Step();
     auto* player = GameManager::Instance()->Player();
     player->AddCoins(125);
