@@ -4,6 +4,8 @@
 #include "Brantel/Text/CompositeFormat.h"
 #include "Engine/UI/Text.h"
 
+#include <string>
+
 namespace Brantel::UI::Other::Components::AbstractClasses::DisplayText {
 
 std::optional<std::string> FormatFor(const std::optional<std::string>& key)
@@ -17,6 +19,11 @@ void Show(Engine::Text* text, const std::optional<std::string>& format, const Te
 {
     if (!text)
         return;
+    // A whole number without a format is its plain digits; skip the formatter on this hot path.
+    if (!format && value.kind() == Text::FormatArgument::Kind::Signed) {
+        text->SetText(std::to_string(value.signedValue()));
+        return;
+    }
     text->SetText(Text::CompositeFormat::Format(format ? std::string_view(*format) : std::string_view("{0}"), {value}));
 }
 
