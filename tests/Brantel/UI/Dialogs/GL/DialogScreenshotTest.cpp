@@ -3,13 +3,13 @@
 // Without one every test here is skipped. With DIALOG_SCREENSHOTS set to a folder, the pictures
 // are kept there.
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/FrameworkResources.h"
 #include "Brantel/GameObjects/GameObjectHelper.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/Texture2D.h"
@@ -39,7 +39,7 @@ protected:
     void OnRuntimeCreated() override
     {
         Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        Engine::AddPresentationLoaders();
+        Engine::Resources::SetRoots({Brantel::FrameworkResourcesRoot()});
         Engine::Application::SetSystemLanguage("English");
     }
 
