@@ -9,7 +9,6 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Texture2D.h"
 #include "Engine/UI/Text.h"
@@ -32,7 +31,6 @@ protected:
     void OnRuntimeCreated() override
     {
         Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        Engine::AddPresentationLoaders();
         Engine::Application::SetSystemLanguage("English");
         Engine::Resources::SetRoots(
             {Testing::FixturePath("displays"), std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
