@@ -51,6 +51,32 @@
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 #include "Brantel/Localisation/LocalisationTypes.h"
 #include "Brantel/Social/Components/ShowGameFeedback.h"
+#include "Brantel/GameStructure/GameItems/Components/SetTransformModes.h"
+#include "Brantel/GameStructure/GameItems/Components/SetImageFillFromCounter.h"
+#include "Brantel/GameStructure/GameItems/Components/SetCounter.h"
+#include "Brantel/GameStructure/Levels/Components/LevelSetters.h"
+#include "Brantel/GameStructure/Worlds/Components/WorldSetters.h"
+#include "Brantel/GameStructure/Players/Components/PlayerSetters.h"
+#include "Brantel/GameStructure/Characters/Components/CharacterSetters.h"
+#include "Brantel/UI/Other/Components/AbstractClasses/UpdateModeType.h"
+#include "Brantel/GameStructure/GameItems/Components/AbstractClasses/ShowGameItemCounter.h"
+#include "Brantel/GameStructure/GameItems/Components/ShowCounter.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelCounter.h"
+#include "Brantel/GameStructure/Worlds/Components/ShowWorldCounter.h"
+#include "Brantel/GameStructure/Players/Components/ShowPlayerCounter.h"
+#include "Brantel/GameStructure/Characters/Components/ShowCharacterCounter.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelInfo.h"
+#include "Brantel/GameStructure/Worlds/Components/ShowWorldInfo.h"
+#include "Brantel/GameStructure/Characters/Components/ShowCharacterInfo.h"
+#include "Brantel/GameStructure/Players/Components/ShowPlayerInfo.h"
+#include "Brantel/GameStructure/GenericGameItems/Components/ShowGenericGameItemInfo.h"
+#include "Brantel/GameStructure/Players/Components/ShowCoins.h"
+#include "Brantel/GameStructure/Players/Components/ShowScore.h"
+#include "Brantel/GameStructure/Players/Components/ShowHighScore.h"
+#include "Brantel/GameStructure/Players/Components/ShowLives.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelCoins.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelScore.h"
+#include "Brantel/GameStructure/Levels/Components/ShowLevelHighScore.h"
 #include "Brantel/UI/Dialogs/Components/DialogCallbackShowButtons.h"
 #include "Brantel/UI/Dialogs/Components/DialogInstance.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
@@ -125,6 +151,48 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     UI::Dialogs::Components::Settings::RegisterType(registry);
     Social::Components::ShowGameFeedback::RegisterType(registry);
     GameItems::Components::DistanceWeight::RegisterType(registry);
+    UI::Other::Components::AbstractClasses::RegisterUpdateModeType(registry);
+    GameItems::Components::AbstractClasses::ShowGameItemCounter::RegisterType(registry);
+    GameItems::Components::ShowCounter::RegisterType(registry);
+    Levels::Components::ShowLevelCounter::RegisterType(registry);
+    Worlds::Components::ShowWorldCounter::RegisterType(registry);
+    Players::Components::ShowPlayerCounter::RegisterType(registry);
+    Characters::Components::ShowCharacterCounter::RegisterType(registry);
+    Levels::Components::ShowLevelInfo::RegisterType(registry);
+    Worlds::Components::ShowWorldInfo::RegisterType(registry);
+    Characters::Components::ShowCharacterInfo::RegisterType(registry);
+    Players::Components::ShowPlayerInfo::RegisterType(registry);
+    GenericGameItems::Components::ShowGenericGameItemInfo::RegisterType(registry);
+    Players::Components::ShowCoins::RegisterType(registry);
+    Players::Components::ShowScore::RegisterType(registry);
+    Players::Components::ShowHighScore::RegisterType(registry);
+    Players::Components::ShowLives::RegisterType(registry);
+    Levels::Components::ShowLevelCoins::RegisterType(registry);
+    Levels::Components::ShowLevelScore::RegisterType(registry);
+    Levels::Components::ShowLevelHighScore::RegisterType(registry);
+    GameItems::Components::RegisterSetTransformModes(registry);
+    GameItems::Components::SetImageFillFromCounter::RegisterType(registry);
+    GameItems::Components::SetCounter::RegisterType(registry);
+    Levels::Components::SetImageToLevelSprite::RegisterType(registry);
+    Levels::Components::SetSpriteRendererToLevelSprite::RegisterType(registry);
+    Levels::Components::SetPositionFromLevelVariable::RegisterType(registry);
+    Levels::Components::SetRotationFromLevelVariable::RegisterType(registry);
+    Levels::Components::SetScaleFromLevelVariable::RegisterType(registry);
+    Worlds::Components::SetImageToWorldSprite::RegisterType(registry);
+    Worlds::Components::SetSpriteRendererToWorldSprite::RegisterType(registry);
+    Worlds::Components::SetPositionFromWorldVariable::RegisterType(registry);
+    Worlds::Components::SetRotationFromWorldVariable::RegisterType(registry);
+    Worlds::Components::SetScaleFromWorldVariable::RegisterType(registry);
+    Players::Components::SetImageToPlayerSprite::RegisterType(registry);
+    Players::Components::SetSpriteRendererToPlayerSprite::RegisterType(registry);
+    Players::Components::SetPositionFromPlayerVariable::RegisterType(registry);
+    Players::Components::SetRotationFromPlayerVariable::RegisterType(registry);
+    Players::Components::SetScaleFromPlayerVariable::RegisterType(registry);
+    Characters::Components::SetImageToCharacterSprite::RegisterType(registry);
+    Characters::Components::SetSpriteRendererToCharacterSprite::RegisterType(registry);
+    Characters::Components::SetPositionFromCharacterVariable::RegisterType(registry);
+    Characters::Components::SetRotationFromCharacterVariable::RegisterType(registry);
+    Characters::Components::SetScaleFromCharacterVariable::RegisterType(registry);
 }
 
 } // namespace Brantel

@@ -1,0 +1,61 @@
+#include "Brantel/GameStructure/Levels/Components/LevelSetters.h"
+
+#include "Brantel/GameStructure/GameManager.h"
+#include "Brantel/GameStructure/Levels/ObjectModel/LevelGameItemManager.h"
+
+namespace Brantel::GameStructure::Levels::Components {
+
+namespace {
+GameItems::ObjectModel::GameItemManager<ObjectModel::Level, GameItems::ObjectModel::GameItem>* KindManager()
+{
+    GameManager* gameManager = GameManager::Instance();
+    return gameManager && gameManager->IsInitialised() ? gameManager->Levels() : nullptr;
+}
+} // namespace
+
+SetImageToLevelSprite::Manager* SetImageToLevelSprite::GetGameItemManager() { return KindManager(); }
+
+void SetImageToLevelSprite::RegisterType(Engine::TypeRegistry& registry)
+{
+    auto builder = registry.Class<SetImageToLevelSprite, GameItems::Components::GameItemContextBase>(
+        "Brantel.GameStructure.Levels.Components.SetImageToLevelSprite");
+    RegisterFields(builder);
+}
+
+SetSpriteRendererToLevelSprite::Manager* SetSpriteRendererToLevelSprite::GetGameItemManager() { return KindManager(); }
+
+void SetSpriteRendererToLevelSprite::RegisterType(Engine::TypeRegistry& registry)
+{
+    auto builder = registry.Class<SetSpriteRendererToLevelSprite, GameItems::Components::GameItemContextBase>(
+        "Brantel.GameStructure.Levels.Components.SetSpriteRendererToLevelSprite");
+    RegisterFields(builder);
+}
+
+SetPositionFromLevelVariable::Manager* SetPositionFromLevelVariable::GetGameItemManager() { return KindManager(); }
+
+void SetPositionFromLevelVariable::RegisterType(Engine::TypeRegistry& registry)
+{
+    auto builder = registry.Class<SetPositionFromLevelVariable, GameItems::Components::GameItemContextBase>(
+        "Brantel.GameStructure.Levels.Components.SetPositionFromLevelVariable");
+    RegisterFields(builder);
+}
+
+SetRotationFromLevelVariable::Manager* SetRotationFromLevelVariable::GetGameItemManager() { return KindManager(); }
+
+void SetRotationFromLevelVariable::RegisterType(Engine::TypeRegistry& registry)
+{
+    auto builder = registry.Class<SetRotationFromLevelVariable, GameItems::Components::GameItemContextBase>(
+        "Brantel.GameStructure.Levels.Components.SetRotationFromLevelVariable");
+    RegisterFields(builder);
+}
+
+SetScaleFromLevelVariable::Manager* SetScaleFromLevelVariable::GetGameItemManager() { return KindManager(); }
+
+void SetScaleFromLevelVariable::RegisterType(Engine::TypeRegistry& registry)
+{
+    auto builder = registry.Class<SetScaleFromLevelVariable, GameItems::Components::GameItemContextBase>(
+        "Brantel.GameStructure.Levels.Components.SetScaleFromLevelVariable");
+    RegisterFields(builder);
+}
+
+} // namespace Brantel::GameStructure::Levels::Components

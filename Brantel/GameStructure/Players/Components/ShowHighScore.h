@@ -1,0 +1,28 @@
+#pragma once
+// The selected player's high score: the best amount of its score counter.
+
+#include "Brantel/GameStructure/Players/Messages/PlayerHighScoreChangedMessage.h"
+#include "Brantel/UI/Other/Components/AbstractClasses/ShowValueAnimatedMessaging.h"
+
+#include <cstdint>
+
+namespace Brantel::GameStructure::Player::ObjectModel {
+class Player;
+}
+
+namespace Brantel::GameStructure::Players::Components {
+
+class ShowHighScore : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<
+                          int32_t, Players::Messages::PlayerHighScoreChangedMessage> {
+public:
+    /// Takes the player, then shows its value.
+    void Start() override;
+    int32_t GetValueFromMessage(Players::Messages::PlayerHighScoreChangedMessage* message) override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+
+private:
+    Engine::Ref<Players::ObjectModel::Player> m_item;
+};
+
+} // namespace Brantel::GameStructure::Players::Components
