@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace Engine;
@@ -145,6 +146,30 @@ TEST_F(CoroutineTest, WaitUntilResumesInTheFirstRoutinePhaseItsConditionHolds)
     open = true;
     Step();
     EXPECT_EQ(resumed, 4);
+}
+
+TEST_F(CoroutineTest, TimedWaitAfterAConditionDropsTheConditionAndWaitsOnTheClock)
+{
+    bool open = false;
+    bool conditionFreed = false;
+    int timedFrom = -1;
+    int resumed = -1;
+    host->StartCoroutine([](bool* gate, bool* freed, int* from, int* done) -> Coroutine {
+        // Only the condition owns this: it is freed exactly when the condition is.
+        std::shared_ptr<void> owned(nullptr, [freed](void*) { *freed = true; });
+        co_await WaitUntil([owned = std::move(owned), gate] { return *gate; });
+        *from = Time::frameCount();
+        co_await WaitForSeconds(0.1f);
+        *done = Time::frameCount();
+    }(&open, &conditionFreed, &timedFrom, &resumed));
+    Step(2);
+    EXPECT_FALSE(conditionFreed);
+    open = true;
+    Step();
+    ASSERT_GT(timedFrom, 0);
+    EXPECT_TRUE(conditionFreed) << "the condition outlived its wait";
+    Step(10);
+    EXPECT_EQ(resumed, timedFrom + 5);
 }
 
 TEST_F(CoroutineTest, NestedRoutineRunsToItsEndBeforeTheCallerGoesOn)
