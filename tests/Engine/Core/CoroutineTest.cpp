@@ -148,20 +148,26 @@ TEST_F(CoroutineTest, WaitUntilResumesInTheFirstRoutinePhaseItsConditionHolds)
     EXPECT_EQ(resumed, 4);
 }
 
+/// Waits on `condition`, records the frame, then waits 0.1 s and records the frame again.
+Coroutine ConditionThenTimed(WaitAwaiter condition, int* conditionMet, int* timedDone)
+{
+    co_await condition;
+    *conditionMet = Time::frameCount();
+    co_await WaitForSeconds(0.1f);
+    *timedDone = Time::frameCount();
+}
+
 TEST_F(CoroutineTest, TimedWaitAfterAConditionDropsTheConditionAndWaitsOnTheClock)
 {
     bool open = false;
     bool conditionFreed = false;
     int timedFrom = -1;
     int resumed = -1;
-    host->StartCoroutine([](bool* gate, bool* freed, int* from, int* done) -> Coroutine {
-        // Only the condition owns this: it is freed exactly when the condition is.
-        std::shared_ptr<void> owned(nullptr, [freed](void*) { *freed = true; });
-        co_await WaitUntil([owned = std::move(owned), gate] { return *gate; });
-        *from = Time::frameCount();
-        co_await WaitForSeconds(0.1f);
-        *done = Time::frameCount();
-    }(&open, &conditionFreed, &timedFrom, &resumed));
+    {
+        // Only the condition keeps this once the block ends: it is freed exactly when the condition is.
+        std::shared_ptr<void> owned(nullptr, [&conditionFreed](void*) { conditionFreed = true; });
+        host->StartCoroutine(ConditionThenTimed(WaitUntil([owned, &open] { return open; }), &timedFrom, &resumed));
+    }
     Step(2);
     EXPECT_FALSE(conditionFreed);
     open = true;
