@@ -1,11 +1,12 @@
-// The bus's costs side by side: immediate delivery by slot count against Boost.Signals2 and a
-// bare loop over member-function delegates, queued delivery including the message's
+// The bus's costs side by side: immediate delivery by slot count (plain and engine-object
+// listeners) against Boost.Signals2 and a bare loop over member-function delegates, queued delivery including the message's
 // allocation, and the safe entry point when nobody listens.
 
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Messaging/Messenger.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
 
 #include <benchmark/benchmark.h>
@@ -56,6 +57,35 @@ void BM_Messenger_Trigger(benchmark::State& state)
     PerSlot(state, slots);
 }
 BENCHMARK(BM_Messenger_Trigger)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(64);
+
+// Listeners that are engine objects: the bus checks each one's handle before calling it.
+struct ObjectListener : Engine::Object {
+    int64_t sum = 0;
+    bool OnMessage(BaseMessage& message)
+    {
+        sum += static_cast<TickMessage&>(message).Value;
+        return false;
+    }
+};
+
+void BM_Messenger_TriggerObjectListeners(benchmark::State& state)
+{
+    const auto slots = state.range(0);
+    std::vector<std::unique_ptr<ObjectListener>> listeners;
+    Messenger bus;
+    for (int64_t i = 0; i < slots; ++i) {
+        listeners.push_back(std::make_unique<ObjectListener>());
+        bus.AddListener<TickMessage>(
+            Brantel::Messaging::MessageListenerDelegate::Bind<&ObjectListener::OnMessage>(listeners.back().get()));
+    }
+    TickMessage message;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bus.TriggerMessage(message));
+        benchmark::ClobberMemory();
+    }
+    PerSlot(state, slots);
+}
+BENCHMARK(BM_Messenger_TriggerObjectListeners)->Arg(1)->Arg(16)->Arg(64);
 
 // Listeners given as run-time member pointers ({object, &Class::Method}): one more indirect call.
 void BM_Messenger_TriggerRuntimeBound(benchmark::State& state)

@@ -1,4 +1,5 @@
-// Cost of resuming routines: many routines waiting on game time, each resumed once per frame.
+// Cost of resuming routines: many routines waiting on game time or the next frame, each resumed
+// once per frame, against the floor of resuming bare coroutines in a loop.
 
 #include "AllocationCounter.h"
 
@@ -9,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -65,10 +68,50 @@ void BM_Routines_Empty(benchmark::State& state) { Run(state, 0); }
 void BM_Routines_10kWaitForSeconds(benchmark::State& state) { Run(state, kRoutines); }
 void BM_Routines_10kNextFrame(benchmark::State& state) { Run(state, kRoutines, Wait::NextFrame); }
 
+// The floor: a coroutine type with no scheduler, each frame resumed in turn.
+struct BareTask {
+    struct promise_type {
+        BareTask get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareTask BareLoop(long long& resumes)
+{
+    while (true) {
+        co_await std::suspend_always{};
+        ++resumes;
+    }
+}
+
+void BM_BareCoroutines_10kResumes(benchmark::State& state)
+{
+    long long resumes = 0;
+    std::vector<std::coroutine_handle<>> handles;
+    for (int i = 0; i < kRoutines; ++i)
+        handles.push_back(BareLoop(resumes).handle);
+    for (auto _ : state) {
+        for (std::coroutine_handle<> h : handles)
+            h.resume();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(resumes);
+    for (std::coroutine_handle<> h : handles)
+        h.destroy();
+    state.counters["time_per_resume"] =
+        benchmark::Counter(static_cast<double>(kRoutines) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
 BENCHMARK(BM_Routines_Empty);
 BENCHMARK(BM_Routines_10kWaitForSeconds);
 BENCHMARK(BM_Routines_10kNextFrame);
+BENCHMARK(BM_BareCoroutines_10kResumes);
 
 BENCHMARK_MAIN();

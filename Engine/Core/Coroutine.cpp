@@ -41,11 +41,16 @@ std::coroutine_handle<> Coroutine::await_suspend(Handle parent) noexcept
 }
 
 namespace detail {
+void LogWaitWithoutScheduler()
+{
+    Log::Error("A routine waited without being started by StartCoroutine; it will not resume");
+}
+
 void SetRoutineWait(Coroutine::Handle h, RoutineWait wait)
 {
     RoutineEntry* entry = h.promise().entry;
     if (!entry) {
-        Log::Error("A routine waited without being started by StartCoroutine; it will not resume");
+        LogWaitWithoutScheduler();
         return;
     }
     // Field by field: the common timed waits never touch the predicate's std::function.
@@ -59,9 +64,6 @@ void SetRoutineWait(Coroutine::Handle h, RoutineWait wait)
 }
 } // namespace detail
 
-WaitAwaiter NextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame, 0, {}}}; }
-WaitAwaiter WaitForSeconds(float seconds) { return {RoutineWait{RoutineWait::Kind::GameTime, seconds, {}}}; }
-WaitAwaiter WaitForSecondsRealtime(float seconds) { return {RoutineWait{RoutineWait::Kind::RealTime, seconds, {}}}; }
 WaitAwaiter WaitUntil(std::function<bool()> predicate)
 {
     return {RoutineWait{RoutineWait::Kind::Predicate, 0, std::move(predicate)}};

@@ -15,6 +15,7 @@
 
 namespace Engine {
 
+class Behaviour;
 struct RoutineEntry;
 
 /// What a suspended routine waits for.
@@ -88,10 +89,25 @@ struct CoroutineHandle {
     friend bool operator==(const CoroutineHandle&, const CoroutineHandle&) = default;
 };
 
+/// One started routine. Its address stays put while it lives: the frames point at it.
+struct RoutineEntry {
+    uint32_t generation = 1;
+    bool live = false;
+    bool running = false;
+    bool cancelled = false;
+    Coroutine::Handle top;
+    Coroutine::Handle leaf;
+    Behaviour* owner = nullptr;
+    RoutineWait wait;
+    int32_t placedFrame = 0;
+};
+
 namespace detail {
 void SetRoutineWait(Coroutine::Handle h, RoutineWait wait);
-}
+void LogWaitWithoutScheduler();
+} // namespace detail
 
+/// Any wait, a condition included.
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const noexcept { return false; }
@@ -99,12 +115,37 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
+/// A wait for the next frame or a clock. Written into the routine's entry in place: these are
+/// the waits routines make every frame, so they carry no condition to build and destroy.
+struct TimedWaitAwaiter {
+    RoutineWait::Kind kind;
+    double seconds;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::Handle h) noexcept
+    {
+        RoutineEntry* entry = h.promise().entry;
+        if (!entry) [[unlikely]] {
+            detail::LogWaitWithoutScheduler();
+            return;
+        }
+        entry->wait.kind = kind;
+        entry->wait.until = seconds;
+        if (entry->wait.predicate) [[unlikely]]
+            entry->wait.predicate = nullptr;
+        entry->leaf = h;
+    }
+    void await_resume() const noexcept {}
+
+    operator WaitAwaiter() const { return {RoutineWait{kind, seconds, {}}}; }
+};
+
 /// Resume in the next frame's routine phase.
-WaitAwaiter NextFrame();
+inline TimedWaitAwaiter NextFrame() { return {RoutineWait::Kind::NextFrame, 0}; }
 /// Resume once `seconds` of scaled game time have passed.
-WaitAwaiter WaitForSeconds(float seconds);
+inline TimedWaitAwaiter WaitForSeconds(float seconds) { return {RoutineWait::Kind::GameTime, seconds}; }
 /// Resume once `seconds` of unscaled time have passed (ignores the time scale).
-WaitAwaiter WaitForSecondsRealtime(float seconds);
+inline TimedWaitAwaiter WaitForSecondsRealtime(float seconds) { return {RoutineWait::Kind::RealTime, seconds}; }
 /// Resume in the first routine phase (from the next frame on) in which `predicate` is true.
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
 

@@ -23,8 +23,6 @@ static std::vector<ObjectTable::Slot>& SlotVector() { return Storage().slots; }
 static std::vector<uint32_t>& FreeList() { return Storage().freeList; }
 static size_t& LiveCounter() { return Storage().live; }
 
-ObjectTable::Slot* ObjectTable::Slots() { return SlotVector().data(); }
-size_t ObjectTable::Size() { return SlotVector().size(); }
 size_t ObjectTable::LiveCount() { return LiveCounter(); }
 
 ObjectHandle ObjectTable::Register(Object* object)
@@ -38,6 +36,8 @@ ObjectHandle ObjectTable::Register(Object* object)
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.emplace_back();
+        s_slots = slots.data();
+        s_size = slots.size();
     }
     slots[index].object = object;
     ++LiveCounter();

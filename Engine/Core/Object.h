@@ -26,9 +26,9 @@ public:
     static void Unregister(ObjectHandle handle);
     static Object* Resolve(ObjectHandle handle)
     {
-        if (handle.index == 0 || handle.index >= Size())
+        if (handle.index == 0 || handle.index >= s_size)
             return nullptr;
-        const Slot& slot = Slots()[handle.index];
+        const Slot& slot = s_slots[handle.index];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
     static size_t LiveCount();
@@ -39,8 +39,10 @@ public:
     };
 
 private:
-    static Slot* Slots();
-    static size_t Size();
+    // A view of the table's storage, kept in step by Register: every weak reference and bus
+    // delivery resolves handles, so the lookup is two loads rather than calls into the table.
+    static inline const Slot* s_slots = nullptr;
+    static inline size_t s_size = 0;
 };
 
 class Object {

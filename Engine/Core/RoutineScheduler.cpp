@@ -43,25 +43,23 @@ CoroutineHandle RoutineScheduler::Start(Behaviour* owner, Coroutine routine)
     ++m_live;
     const CoroutineHandle handle{index, e.generation};
     owner->m_routines.push_back(handle);
-    Resume(index);
+    Resume(index, e);
     return handle;
 }
 
-void RoutineScheduler::Resume(uint32_t index)
+void RoutineScheduler::Resume(uint32_t index, RoutineEntry& e)
 {
-    RoutineEntry& e = m_entries[index];
     e.running = true;
     e.leaf.resume();
     e.running = false;
     if (e.cancelled || e.top.done())
         Finish(index);
     else
-        Place(index);
+        Place(index, e);
 }
 
-void RoutineScheduler::Place(uint32_t index)
+void RoutineScheduler::Place(uint32_t index, RoutineEntry& e)
 {
-    RoutineEntry& e = m_entries[index];
     // The placing frame is kept so a wait never ends in the frame it began.
     e.placedFrame = m_clock.frame;
     switch (e.wait.kind) {
@@ -131,9 +129,8 @@ void RoutineScheduler::StopAll()
             Finish(static_cast<uint32_t>(i));
 }
 
-bool RoutineScheduler::Waiting(uint32_t index, uint32_t generation, RoutineWait::Kind kind) const
+bool RoutineScheduler::Waiting(const RoutineEntry& e, uint32_t generation, RoutineWait::Kind kind)
 {
-    const RoutineEntry& e = m_entries[index];
     return e.live && !e.cancelled && e.generation == generation && e.wait.kind == kind;
 }
 
@@ -153,13 +150,14 @@ void RoutineScheduler::RunTimers(RoutineTimerQueue& queue, double now, RoutineWa
     while (!queue.empty() && queue.Front().at <= now + kClockEpsilon) {
         const Timed t = queue.Front();
         queue.Pop();
-        if (!Waiting(t.index, t.generation, kind))
+        RoutineEntry& e = m_entries[t.index];
+        if (!Waiting(e, t.generation, kind))
             continue;
-        if (m_entries[t.index].placedFrame >= m_clock.frame) {
+        if (e.placedFrame >= m_clock.frame) {
             m_scratchTimed.push_back(t);
             continue;
         }
-        Resume(t.index);
+        Resume(t.index, e);
     }
     for (const Timed& t : m_scratchTimed)
         queue.Push(t);
@@ -172,10 +170,11 @@ void RoutineScheduler::Run()
         TakeList(m_nextFrame);
         for (size_t k = 0; k < m_scratch.size(); ++k) {
             const uint32_t i = m_scratch[k];
-            if (!Waiting(i, m_scratchGenerations[k], RoutineWait::Kind::NextFrame))
+            RoutineEntry& e = m_entries[i];
+            if (!Waiting(e, m_scratchGenerations[k], RoutineWait::Kind::NextFrame))
                 continue;
-            if (m_entries[i].placedFrame < m_clock.frame)
-                Resume(i);
+            if (e.placedFrame < m_clock.frame)
+                Resume(i, e);
             else
                 m_nextFrame.push_back(i);
         }
@@ -188,9 +187,9 @@ void RoutineScheduler::Run()
         TakeList(m_conditions);
         for (size_t k = 0; k < m_scratch.size(); ++k) {
             const uint32_t i = m_scratch[k];
-            if (!Waiting(i, m_scratchGenerations[k], RoutineWait::Kind::Predicate))
-                continue;
             RoutineEntry& e = m_entries[i];
+            if (!Waiting(e, m_scratchGenerations[k], RoutineWait::Kind::Predicate))
+                continue;
             bool ready = false;
             if (e.placedFrame < m_clock.frame) {
                 try {
@@ -202,7 +201,7 @@ void RoutineScheduler::Run()
                 }
             }
             if (ready)
-                Resume(i);
+                Resume(i, e);
             else
                 m_conditions.push_back(i);
         }

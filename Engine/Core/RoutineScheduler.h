@@ -14,21 +14,6 @@
 
 namespace Engine {
 
-class Behaviour;
-
-/// One started routine. Its address stays put while it lives: the frames point at it.
-struct RoutineEntry {
-    uint32_t generation = 1;
-    bool live = false;
-    bool running = false;
-    bool cancelled = false;
-    Coroutine::Handle top;
-    Coroutine::Handle leaf;
-    Behaviour* owner = nullptr;
-    RoutineWait wait;
-    int32_t placedFrame = 0;
-};
-
 class RoutineScheduler {
 public:
     /// Waits are measured against `clock`, which the owner advances.
@@ -53,10 +38,10 @@ public:
 private:
     using Timed = RoutineTimerQueue::Entry;
 
-    void Resume(uint32_t index);
-    void Place(uint32_t index);
+    void Resume(uint32_t index, RoutineEntry& e);
+    void Place(uint32_t index, RoutineEntry& e);
     void Finish(uint32_t index);
-    bool Waiting(uint32_t index, uint32_t generation, RoutineWait::Kind kind) const;
+    static bool Waiting(const RoutineEntry& e, uint32_t generation, RoutineWait::Kind kind);
     void TakeList(std::vector<uint32_t>& from);
     void RunTimers(RoutineTimerQueue& queue, double now, RoutineWait::Kind kind);
 

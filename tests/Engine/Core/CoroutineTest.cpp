@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace Engine;
@@ -145,6 +146,36 @@ TEST_F(CoroutineTest, WaitUntilResumesInTheFirstRoutinePhaseItsConditionHolds)
     open = true;
     Step();
     EXPECT_EQ(resumed, 4);
+}
+
+/// Waits on `condition`, records the frame, then waits 0.1 s and records the frame again.
+Coroutine ConditionThenTimed(WaitAwaiter condition, int* conditionMet, int* timedDone)
+{
+    co_await condition;
+    *conditionMet = Time::frameCount();
+    co_await WaitForSeconds(0.1f);
+    *timedDone = Time::frameCount();
+}
+
+TEST_F(CoroutineTest, TimedWaitAfterAConditionDropsTheConditionAndWaitsOnTheClock)
+{
+    bool open = false;
+    bool conditionFreed = false;
+    int timedFrom = -1;
+    int resumed = -1;
+    {
+        // Only the condition keeps this once the block ends: it is freed exactly when the condition is.
+        std::shared_ptr<void> owned(nullptr, [&conditionFreed](void*) { conditionFreed = true; });
+        host->StartCoroutine(ConditionThenTimed(WaitUntil([owned, &open] { return open; }), &timedFrom, &resumed));
+    }
+    Step(2);
+    EXPECT_FALSE(conditionFreed);
+    open = true;
+    Step();
+    ASSERT_GT(timedFrom, 0);
+    EXPECT_TRUE(conditionFreed) << "the condition outlived its wait";
+    Step(10);
+    EXPECT_EQ(resumed, timedFrom + 5);
 }
 
 TEST_F(CoroutineTest, NestedRoutineRunsToItsEndBeforeTheCallerGoesOn)
