@@ -21,6 +21,13 @@ Engine::Ref<ILevelManagerDialogs>& DialogsSlot()
     (void)registered;
     return slot;
 }
+
+// The scene's own windows, used when no dialogs were set; stateless, so a plain pointer.
+ILevelManagerDialogs*& DefaultDialogsSlot()
+{
+    static ILevelManagerDialogs* slot = nullptr;
+    return slot;
+}
 } // namespace
 
 ObjectModel::Level* LevelManager::Level() const
@@ -144,7 +151,14 @@ void LevelManager::Update()
 
 void LevelManager::SetDialogs(ILevelManagerDialogs* dialogs) { DialogsSlot() = dialogs; }
 
-ILevelManagerDialogs* LevelManager::Dialogs() { return DialogsSlot().get(); }
+void LevelManager::SetDefaultDialogs(ILevelManagerDialogs* dialogs) { DefaultDialogsSlot() = dialogs; }
+
+ILevelManagerDialogs* LevelManager::Dialogs()
+{
+    if (ILevelManagerDialogs* dialogs = DialogsSlot().get())
+        return dialogs;
+    return DefaultDialogsSlot();
+}
 
 void LevelManager::RegisterType(Engine::TypeRegistry& registry)
 {
