@@ -369,4 +369,31 @@ TEST_F(GameOverTest, TheFixedLabelsFollowTheLanguage)
     EXPECT_EQ(TextOf(dialog, "ContinueButton"), "Continuer");
 }
 
+TEST_F(GameOverTest, AGamesOwnTemplateSetsTheWindowUp)
+{
+    StartLevel();
+    Engine::Object::DestroyImmediate(gameOver->gameObject());
+    gameOver = Engine::Instantiate(Engine::Resources::Load<GameObject>("Dialog/RaceOver"))->GetComponent<GameOver>();
+    ASSERT_NE(gameOver, nullptr) << log().Dump();
+    EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
+    dialog = gameOver->DialogInstance.get();
+    Played()->SetScore(9);
+    Played()->SetCoins(3);
+    Engine::Time::SetTimeScale(0.5f);
+
+    gameOver->Show(true);
+    EXPECT_EQ(gameManager->Player()->Coins(), 3) << "coins OnWin";
+    EXPECT_EQ(TextOf(dialog, "Won"), "First place") << "no text for Race.Won: the template's label stays";
+    EXPECT_TRUE(IsActive(dialog, "Won"));
+    EXPECT_EQ(TextOf(dialog, "CoinsResult"), "3");
+    EXPECT_EQ(TextOf(dialog, "ScoreResult"), "Race.ScoreResult");
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0);
+    Press(dialog, "ContinueButton");
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0) << "restored only on destruction";
+    Step();
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Toy-Menu");
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.5f);
+    Engine::Time::SetTimeScale(1);
+}
+
 } // namespace
