@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang
+  build-essential cmake ninja-build pkg-config clang clang-format python3 git
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libstb-dev

@@ -9,7 +9,8 @@ namespace Brantel::GameObjects {
 Engine::GameObject* GameObjectHelper::GetChildNamedGameObject(Engine::GameObject* thisGameObject, std::string_view name,
                                                               bool includeInactive)
 {
-    if (!includeInactive && !thisGameObject->activeInHierarchy())
+    // A destroyed object's children go with it.
+    if (thisGameObject->IsMarkedForDestruction() || (!includeInactive && !thisGameObject->activeInHierarchy()))
         return nullptr;
     if (thisGameObject->name() == name)
         return thisGameObject;
@@ -23,7 +24,7 @@ Engine::GameObject* GameObjectHelper::GetParentNamedGameObject(Engine::GameObjec
                                                                std::string_view name)
 {
     for (Engine::GameObject* g = thisGameObject; g; g = g->parentObject())
-        if (g->name() == name)
+        if (g->name() == name && !g->IsMarkedForDestruction())
             return g;
     return nullptr;
 }

@@ -1,5 +1,8 @@
 #pragma once
 // Searching a scene object's hierarchy by name, tidying it, and small safe setters.
+// Every search here passes over objects destroyed during the current frame (they stay in the
+// hierarchy until the frame ends), as the engine's component searches do, so a name search and
+// a component search over the same hierarchy agree.
 
 #include "Engine/Core/GameObject.h"
 
@@ -22,7 +25,8 @@ public:
                                                  bool includeInactive)
     {
         for (T* component : thisGameObject->GetComponentsInChildren<T>(includeInactive))
-            if (AsComponent(component)->gameObject()->name() == name)
+            if (const Engine::GameObject* owner = AsComponent(component)->gameObject();
+                owner->name() == name && !owner->IsMarkedForDestruction())
                 return component;
         return nullptr;
     }

@@ -1,5 +1,9 @@
 #pragma once
 // A designer-set range of two ints. Nothing checks that Min <= Max.
+//
+// Reversed ends (Max < Min), here and in MinMaxf, are taken as given, never swapped: the range
+// holds no value (IsWithinRange is false everywhere), Difference is negative, Overlaps applies
+// its four end tests as written, and RandomValue answers Min.
 
 #include <cstdint>
 
@@ -21,7 +25,7 @@ struct MinMax {
         return IsWithinRange(other.Min) || IsWithinRange(other.Max) || other.IsWithinRange(Min) ||
                other.IsWithinRange(Max);
     }
-    /// A uniformly drawn integer from Min to Max, both included, as a float (Min when Max < Min).
+    /// A uniformly drawn integer from Min to Max, both included, as a float.
     float RandomValue() const;
 
     friend bool operator==(const MinMax&, const MinMax&) = default;

@@ -4,6 +4,12 @@
 
 namespace Brantel::GameObjects {
 
-float MinMaxf::RandomValue() const { return Engine::Random::Range(Min, Max); }
+float MinMaxf::RandomValue() const
+{
+    // The engine's draw would swap reversed ends; the ranges' rule is to take them as given.
+    if (Max < Min)
+        return Min;
+    return Engine::Random::Range(Min, Max);
+}
 
 } // namespace Brantel::GameObjects

@@ -1,5 +1,6 @@
 #pragma once
-// A designer-set range of two floats. Nothing checks that Min <= Max.
+// A designer-set range of two floats. Nothing checks that Min <= Max; reversed ends follow
+// the rule written in MinMax.h.
 
 #include "Engine/Reflection/FieldInfo.h"
 

@@ -70,7 +70,9 @@ void GameManager::RegisterType(Engine::TypeRegistry& registry)
         .Field("NumberOfAutoCreatedCharacters", &GameManager::NumberOfAutoCreatedCharacters)
         .Field("CharacterUnlockMode", &GameManager::CharacterUnlockMode)
         .Field("CoinsToUnlockCharacters", &GameManager::CoinsToUnlockCharacters)
-        .Method("SetDisplayProperties", &GameManager::SetDisplayProperties);
+        .Method("SetDisplayProperties", &GameManager::SetDisplayProperties)
+        .Method("SetIsUserInteractionEnabled", &GameManager::SetIsUserInteractionEnabled)
+        .Method("SetIsSplashScreenShown", &GameManager::SetIsSplashScreenShown);
 }
 
 void GameManager::GameSetup()
@@ -129,10 +131,29 @@ void GameManager::GameSetup()
     SetupWorldsAndLevels();
     SetupCharacters();
 
-    if (!Approximately(DisplayChangeCheckDelay, 0))
-        StartCoroutine(CheckForDisplayChanges());
+    StartDisplayWatcher();
 
     m_isInitialised = true;
+}
+
+void GameManager::OnEnable()
+{
+    if (m_isInitialised)
+        StartDisplayWatcher();
+}
+
+void GameManager::OnDisable()
+{
+    // Disabling the component leaves routines running; deactivating the object ends them.
+    if (!gameObject()->activeInHierarchy())
+        m_displayWatcher = {};
+}
+
+void GameManager::StartDisplayWatcher()
+{
+    if (m_displayWatcher || !IsRegistered() || Approximately(DisplayChangeCheckDelay, 0))
+        return;
+    m_displayWatcher = StartCoroutine(CheckForDisplayChanges());
 }
 
 void GameManager::SaveState()
@@ -250,7 +271,8 @@ Engine::Coroutine GameManager::CheckForDisplayChanges()
             OnOrientationChange.Invoke(orientation);
         }
 
-        co_await Engine::WaitForSeconds(DisplayChangeCheckDelay);
+        // Real time, so that a paused game (time scale 0) still notices.
+        co_await Engine::WaitForSecondsRealtime(DisplayChangeCheckDelay);
     }
 }
 
@@ -316,9 +338,19 @@ void GameManager::LoadSceneWithTransitions(const std::string& sceneName)
 
 void GameManager::LoadGameWideVariables() { Variables.Load(VariablesPrefix, SecurePreferences); }
 
+void GameManager::SetLevels(LevelGameItemManager* levels)
+{
+    LevelGameItemManager* inPlay = levels ? levels : m_gameWideLevels.get();
+    m_levels = inPlay ? inPlay->LifetimeRef<LevelGameItemManager>() : GameObjects::AnchoredRef<LevelGameItemManager>();
+}
+
 void GameManager::SetupPlayers()
 {
     m_players = std::make_unique<PlayerGameItemManager>();
+    m_players->SelectedChanged.Add(
+        [this](Players::ObjectModel::Player* oldPlayer, Players::ObjectModel::Player* newPlayer) {
+            OnPlayerChanged(oldPlayer, newPlayer);
+        });
     switch (PlayerSetupMode) {
     case GameItemSetupMode::Automatic:
         m_players->LoadAutomatic(0, PlayerCount - 1, -1, false, false);
@@ -340,7 +372,7 @@ void GameManager::CreateGameItemManagers()
 {
     m_worlds = std::make_unique<WorldGameItemManager>();
     m_gameWideLevels = std::make_unique<LevelGameItemManager>();
-    m_levels = m_gameWideLevels.get();
+    SetLevels(nullptr);
     m_characters = std::make_unique<CharacterGameItemManager>();
 }
 
@@ -381,17 +413,18 @@ void GameManager::SetupWorldsAndLevels()
     case GameItemSetupMode::None:
         switch (LevelSetupMode) {
         case GameItemSetupMode::Automatic:
-            m_levels->LoadAutomatic(1, NumberOfAutoCreatedLevels, CoinsToUnlockLevels,
-                                    LevelUnlockMode == Unlock::Completion, LevelUnlockMode == Unlock::Coins);
+            m_gameWideLevels->LoadAutomatic(1, NumberOfAutoCreatedLevels, CoinsToUnlockLevels,
+                                            LevelUnlockMode == Unlock::Completion, LevelUnlockMode == Unlock::Coins);
             break;
         case GameItemSetupMode::FromResources:
-            m_levels->Load(1, NumberOfAutoCreatedLevels, -1, false);
+            m_gameWideLevels->Load(1, NumberOfAutoCreatedLevels, -1, false);
             break;
         case GameItemSetupMode::Specified:
             MyDebug::LogError(LevelSpecifiedNotImplemented);
             break;
         case GameItemSetupMode::MasterWithOverrides:
-            m_levels->LoadMasterWithOverrides(1, NumberOfAutoCreatedLevels, LevelMaster.get(), NumberedLevelReferences);
+            m_gameWideLevels->LoadMasterWithOverrides(1, NumberOfAutoCreatedLevels, LevelMaster.get(),
+                                                      NumberedLevelReferences);
             break;
         case GameItemSetupMode::None:
             break;
@@ -445,7 +478,42 @@ void GameManager::SetupLevelsOfWorlds()
         world->SetLevels(std::move(levels));
     }
     if (World* selected = m_worlds->Selected(); selected && selected->Levels())
-        m_levels = selected->Levels();
+        SetLevels(selected->Levels());
+}
+
+void GameManager::OnPlayerChanged(Players::ObjectModel::Player* oldPlayer, Players::ObjectModel::Player* newPlayer)
+{
+    (void)newPlayer;
+    // Until set-up has made them, there are no per-player items to move over.
+    if (!m_worlds || !m_characters)
+        return;
+    std::vector<GameItems::ObjectModel::GameItem*> items;
+    for (World* world : m_worlds->Items()) {
+        items.push_back(world);
+        if (world && world->Levels())
+            for (Levels::ObjectModel::Level* level : world->Levels()->Items())
+                items.push_back(level);
+    }
+    for (Levels::ObjectModel::Level* level : m_gameWideLevels->Items())
+        items.push_back(level);
+    for (Characters::ObjectModel::Character* character : m_characters->Items())
+        items.push_back(character);
+
+    // Items hold the player whose keys they write; save them under the old one first.
+    if (oldPlayer)
+        oldPlayer->UpdatePlayerPrefs();
+    for (GameItems::ObjectModel::GameItem* item : items)
+        if (item && item->Player() == oldPlayer)
+            item->UpdatePlayerPrefs();
+
+    m_worlds->ReloadForSelectedPlayer();
+    for (World* world : m_worlds->Items())
+        if (world && world->Levels())
+            world->Levels()->ReloadForSelectedPlayer();
+    m_gameWideLevels->ReloadForSelectedPlayer();
+    m_characters->ReloadForSelectedPlayer();
+    if (World* selected = m_worlds->Selected(); selected && selected->Levels())
+        SetLevels(selected->Levels());
 }
 
 void GameManager::SetupCharacters()
@@ -487,7 +555,7 @@ GameManager::GetIBaseGameItemManager(Game::ObjectModel::GameConfiguration::GameI
     case Type::Character:
         return gameManager->m_characters.get();
     case Type::Level:
-        return gameManager->m_levels;
+        return gameManager->Levels();
     case Type::Player:
         return gameManager->m_players.get();
     case Type::World:

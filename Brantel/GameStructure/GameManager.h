@@ -4,6 +4,7 @@
 // entry points that do nothing when no game manager exists.
 
 #include "Brantel/Debugging/MyDebug.h"
+#include "Brantel/GameObjects/AnchoredRef.h"
 #include "Brantel/GameObjects/Components/SingletonPersistant.h"
 #include "Brantel/GameObjects/MinMax.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/CharacterGameItemManager.h"
@@ -108,13 +109,15 @@ public:
     ::Brantel::GameStructure::Players::ObjectModel::PlayerGameItemManager* Players() const { return m_players.get(); }
     /// Worlds, numbered from 1.
     ::Brantel::GameStructure::Worlds::ObjectModel::WorldGameItemManager* Worlds() const { return m_worlds.get(); }
-    /// The levels in play: the selected world's when worlds are used, else the game-wide ones.
-    ::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager* Levels() const { return m_levels; }
-    /// Switches the levels in play (to another world's set); none restores the game-wide set.
-    void SetLevels(::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager* levels)
+    /// The levels in play: the selected world's when worlds are used, else the game-wide ones
+    /// (also when the world holding the set in play is gone).
+    ::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager* Levels() const
     {
-        m_levels = levels ? levels : m_gameWideLevels.get();
+        auto* levels = m_levels.get();
+        return levels ? levels : m_gameWideLevels.get();
     }
+    /// Switches the levels in play (to another world's set); none restores the game-wide set.
+    void SetLevels(::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager* levels);
     /// Characters, numbered from 1.
     ::Brantel::GameStructure::Characters::ObjectModel::CharacterGameItemManager* Characters() const
     {
@@ -138,6 +141,8 @@ public:
         return m_players ? m_players->GetItem(playerNumber) : nullptr;
     }
     /// Selects the player with that number (a number no player has is reported and ignored).
+    /// A change of player saves the old player and its items, then reloads the worlds, levels
+    /// and characters for the new one.
     void SetPlayerByNumber(int32_t playerNumber)
     {
         if (m_players)
@@ -216,6 +221,9 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
     void GameSetup() override;
+    /// Starts the display-change watcher again when the object comes back after deactivation.
+    void OnEnable() override;
+    void OnDisable() override;
     void SaveState() override;
     /// Queues this frame's UpdateMessage and delivers the queue (registered instance only).
     void Update() override;
@@ -225,7 +233,7 @@ public:
     static Brantel::Messaging::Messenger* Messenger();
 
     /// Adds the listener for T on the bus and answers true; false without a game manager.
-    template <class T>
+    template <Brantel::Messaging::MessageType T>
     static bool SafeAddListener(const Brantel::Messaging::MessageListenerDelegate& handler)
     {
         return SafeAddListener(typeid(T), handler);
@@ -233,7 +241,7 @@ public:
     static bool SafeAddListener(const std::type_info& messageType,
                                 const Brantel::Messaging::MessageListenerDelegate& handler);
     /// Removes the listener for T and answers true; false without a game manager.
-    template <class T>
+    template <Brantel::Messaging::MessageType T>
     static bool SafeRemoveListener(const Brantel::Messaging::MessageListenerDelegate& handler)
     {
         return SafeRemoveListener(typeid(T), handler);
@@ -296,6 +304,11 @@ private:
 
     /// Watches resolution and orientation every DisplayChangeCheckDelay seconds.
     Engine::Coroutine CheckForDisplayChanges();
+    /// Starts the watcher unless it runs or is switched off.
+    void StartDisplayWatcher();
+    /// Saves the old player and its items, then reloads the per-player items for the new one.
+    void OnPlayerChanged(::Brantel::GameStructure::Players::ObjectModel::Player* oldPlayer,
+                         ::Brantel::GameStructure::Players::ObjectModel::Player* newPlayer);
 
     /// Per-world levels for a world mode other than None.
     void SetupLevelsOfWorlds();
@@ -304,7 +317,8 @@ private:
     std::unique_ptr<::Brantel::GameStructure::Players::ObjectModel::PlayerGameItemManager> m_players;
     std::unique_ptr<::Brantel::GameStructure::Worlds::ObjectModel::WorldGameItemManager> m_worlds;
     std::unique_ptr<::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager> m_gameWideLevels;
-    ::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager* m_levels = nullptr;
+    // The set in play may belong to a world, which the game manager does not own.
+    GameObjects::AnchoredRef<::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager> m_levels;
     std::unique_ptr<::Brantel::GameStructure::Characters::ObjectModel::CharacterGameItemManager> m_characters;
     bool m_isInitialised = false;
     bool m_isUserInteractionEnabled = false;
@@ -325,6 +339,7 @@ private:
     float m_physicalScreenHeightMultiplier = 1;
     Engine::Vector2 m_lastResolution{0};
     Engine::DeviceOrientation m_lastOrientation = Engine::DeviceOrientation::Unknown;
+    Engine::CoroutineHandle m_displayWatcher;
 };
 
 } // namespace Brantel::GameStructure

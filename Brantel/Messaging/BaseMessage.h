@@ -3,6 +3,7 @@
 
 #include "Brantel/Messaging/MessageNames.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,5 +50,9 @@ private:
     }
     mutable const MessageNames::Entry* m_name = nullptr;
 };
+
+/// What listeners are registered for: a class derived from BaseMessage.
+template <class T>
+concept MessageType = std::derived_from<T, BaseMessage>;
 
 } // namespace Brantel::Messaging

@@ -1,9 +1,11 @@
 #pragma once
 // A bus listener: a method of an object (or a plain function) taking a message and answering
 // whether it handled it. Member listeners are bound as member pointers, nothing is allocated.
-// Two delegates are equal when they call the same method on the same object.
+// Two delegates are equal when they call the same method on the same object. A listener on an
+// engine object also keeps that object's handle, so the bus can tell when it has been destroyed.
 
 #include "Brantel/Messaging/BaseMessage.h"
+#include "Engine/Core/Object.h"
 
 #include <cstring>
 #include <type_traits>
@@ -24,10 +26,11 @@ public:
         std::memcpy(m_method.bytes, &function, sizeof function);
     }
 
-    /// Calls `(object->*method)(message)`. The object must outlive its registration.
+    /// Calls `(object->*method)(message)`. An object that is not an engine object must outlive
+    /// its registration; an engine object that does not is skipped by the bus.
     template <class C>
     MessageListenerDelegate(C* object, bool (C::*method)(BaseMessage&))
-        : m_object(const_cast<std::remove_cv_t<C>*>(object)), m_thunk(&CallMethod<C>)
+        : m_object(const_cast<std::remove_cv_t<C>*>(object)), m_thunk(&CallMethod<C>), m_target(TargetOf(object))
     {
         static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer larger than expected");
         std::memcpy(m_method.bytes, &method, sizeof method);
@@ -50,6 +53,10 @@ public:
 
     explicit operator bool() const { return m_thunk != nullptr; }
 
+    /// False once the engine object the listener is called on has been destroyed; always true
+    /// for other objects and plain functions.
+    bool IsTargetAlive() const { return m_target.index == 0 || Engine::ObjectTable::Resolve(m_target) != nullptr; }
+
     /// The object the listener is called on (null for plain functions).
     void* Target() const { return m_object; }
 
@@ -57,7 +64,8 @@ public:
     {
         // The thunk is not compared: a method bound at compile time and the same method given
         // at run time are one listener.
-        return a.m_object == b.m_object && (a.m_thunk == nullptr) == (b.m_thunk == nullptr) &&
+        return a.m_object == b.m_object && a.m_target == b.m_target &&
+               (a.m_thunk == nullptr) == (b.m_thunk == nullptr) &&
                std::memcmp(a.m_method.bytes, b.m_method.bytes, sizeof a.m_method.bytes) == 0;
     }
 
@@ -84,6 +92,19 @@ private:
         return (static_cast<C*>(object)->*method)(message);
     }
 
+    template <class C>
+    static Engine::ObjectHandle TargetOf(const C* object)
+    {
+        if constexpr (std::is_base_of_v<Engine::Object, C>) {
+            return object ? static_cast<const Engine::Object*>(object)->handle() : Engine::ObjectHandle{};
+        } else if constexpr (std::is_polymorphic_v<C>) {
+            const auto* owner = dynamic_cast<const Engine::Object*>(object);
+            return owner ? owner->handle() : Engine::ObjectHandle{};
+        } else {
+            return {};
+        }
+    }
+
     template <class C, auto Method>
     static bool CallBound(void* object, const MethodBytes&, BaseMessage& message)
     {
@@ -92,6 +113,7 @@ private:
 
     void* m_object = nullptr;
     Thunk m_thunk = nullptr;
+    Engine::ObjectHandle m_target;
     MethodBytes m_method;
 };
 

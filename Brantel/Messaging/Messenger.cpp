@@ -1,21 +1,54 @@
 #include "Brantel/Messaging/Messenger.h"
 
+#include "Engine/Core/Log.h"
+
 #include <algorithm>
 
 namespace Brantel::Messaging {
 
+// Counts the deliveries walking a state; the last one out frees a state whose bus is gone.
+class Messenger::DeliveryScope {
+public:
+    explicit DeliveryScope(State& state) : m_state(state) { ++m_state.deliveries; }
+    ~DeliveryScope()
+    {
+        if (--m_state.deliveries == 0 && m_state.orphaned)
+            delete &m_state;
+    }
+    DeliveryScope(const DeliveryScope&) = delete;
+    DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+private:
+    State& m_state;
+};
+
+Messenger::Messenger() : m_state(new State) {}
+
+Messenger::~Messenger()
+{
+    if (m_state->deliveries > 0)
+        m_state->orphaned = true;
+    else
+        delete m_state;
+}
+
 void Messenger::AddListener(const MessageNames::Entry& name, const MessageListenerDelegate& listener)
 {
-    if (name.key >= m_listeners.size())
-        m_listeners.resize(name.key + 1);
-    if (!m_listeners[name.key])
-        m_listeners[name.key] = std::make_unique<ListenerList>();
-    m_listeners[name.key]->push_back(listener);
+    if (!listener) {
+        Engine::Log::Error("An empty listener for " + name.name + " was not added: there is nothing to call.");
+        return;
+    }
+    auto& lists = m_state->listeners;
+    if (name.key >= lists.size())
+        lists.resize(name.key + 1);
+    if (!lists[name.key])
+        lists[name.key] = std::make_unique<ListenerList>();
+    lists[name.key]->push_back(listener);
 }
 
 void Messenger::RemoveListener(const MessageNames::Entry& name, const MessageListenerDelegate& listener)
 {
-    ListenerList* list = FindList(name.key);
+    ListenerList* list = m_state->FindList(name.key);
     if (!list)
         return;
     auto it = std::find(list->begin(), list->end(), listener);
@@ -25,44 +58,57 @@ void Messenger::RemoveListener(const MessageNames::Entry& name, const MessageLis
 
 bool Messenger::QueueMessage(std::unique_ptr<BaseMessage> message)
 {
-    if (!message || !FindList(message->NameKey()))
+    if (!message || !m_state->FindList(message->NameKey()))
         return false;
-    m_queue.push_back(std::move(message));
+    m_state->queue.push_back(std::move(message));
     return true;
 }
 
-bool Messenger::TriggerMessage(BaseMessage& message)
+bool Messenger::Deliver(State& state, BaseMessage& message)
 {
-    const ListenerList* list = FindList(message.NameKey());
+    ListenerList* list = state.FindList(message.NameKey());
     if (!list)
         return false;
+    DeliveryScope scope(state);
     // The list itself is walked and its length read at every step: entries added during the
-    // delivery are reached, entries removed at or before the current one shift the rest.
-    for (size_t i = 0; i < list->size(); ++i) {
-        if ((*list)[i](message) && message.SendMode == BaseMessage::SendModeType::SendToFirst)
+    // delivery are reached, entries removed at or before the current one shift the rest. A
+    // dropped dead entry does not advance the walk, so the entry after it is not skipped.
+    for (size_t i = 0; i < list->size();) {
+        const MessageListenerDelegate& listener = (*list)[i];
+        if (!listener.IsTargetAlive()) {
+            Engine::Log::Warning("A " + message.Name() +
+                                 " listener's object was destroyed without removing the listener; it is dropped.");
+            list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (listener(message) && message.SendMode == BaseMessage::SendModeType::SendToFirst)
             break;
+        ++i;
     }
     return true;
 }
 
 void Messenger::ProcessQueue()
 {
-    while (!m_queue.empty()) {
-        std::unique_ptr<BaseMessage> message = std::move(m_queue.front());
-        m_queue.pop_front();
-        TriggerMessage(*message);
+    // Only the state is used from here on: a listener may destroy this bus.
+    State& state = *m_state;
+    DeliveryScope scope(state);
+    while (!state.orphaned && !state.queue.empty()) {
+        std::unique_ptr<BaseMessage> message = std::move(state.queue.front());
+        state.queue.pop_front();
+        Deliver(state, *message);
     }
 }
 
 size_t Messenger::ListenerCount(const std::type_info& messageType) const
 {
-    const ListenerList* list = FindList(MessageNames::Of(messageType).key);
+    const ListenerList* list = m_state->FindList(MessageNames::Of(messageType).key);
     return list ? list->size() : 0;
 }
 
 bool Messenger::HasListenerList(const std::type_info& messageType) const
 {
-    return FindList(MessageNames::Of(messageType).key) != nullptr;
+    return m_state->FindList(MessageNames::Of(messageType).key) != nullptr;
 }
 
 } // namespace Brantel::Messaging

@@ -1,8 +1,10 @@
 #pragma once
 // The message bus: listeners per message class name, immediate delivery and a first-in
 // first-out queue. Delivery is re-entrant; a listener may add or remove listeners and trigger
-// or queue messages while it runs.
+// or queue messages while it runs, and may even destroy the bus: the delivery in progress then
+// finishes and the queue goes with the bus.
 
+#include "Brantel/GameObjects/AnchoredRef.h"
 #include "Brantel/Messaging/BaseMessage.h"
 #include "Brantel/Messaging/MessageListenerDelegate.h"
 
@@ -15,17 +17,22 @@ namespace Brantel::Messaging {
 
 class Messenger {
 public:
-    Messenger() = default;
+    Messenger();
+    ~Messenger();
     Messenger(const Messenger&) = delete;
     Messenger& operator=(const Messenger&) = delete;
 
+    /// What holders that do not own the bus keep: it reads as none once the bus is destroyed.
+    GameObjects::AnchoredRef<Messenger> Handle() { return m_anchor.RefTo(this); }
+
     /// Appends `listener` to the list of the short class name of `messageType` (creating the
-    /// list when there is none). An equal listener already there gets a second entry.
+    /// list when there is none). An equal listener already there gets a second entry. An empty
+    /// listener is refused with an error.
     void AddListener(const std::type_info& messageType, const MessageListenerDelegate& listener)
     {
         AddListener(MessageNames::Of(messageType), listener);
     }
-    template <class T>
+    template <MessageType T>
     void AddListener(const MessageListenerDelegate& listener)
     {
         AddListener(MessageNames::Of<T>(), listener);
@@ -37,7 +44,7 @@ public:
     {
         RemoveListener(MessageNames::Of(messageType), listener);
     }
-    template <class T>
+    template <MessageType T>
     void RemoveListener(const MessageListenerDelegate& listener)
     {
         RemoveListener(MessageNames::Of<T>(), listener);
@@ -49,15 +56,17 @@ public:
 
     /// Delivers now, in list order; a SendToFirst message stops at the first listener that
     /// answers true. False when no list exists for the message's name. A listener's exception
-    /// ends the delivery and reaches the caller.
-    bool TriggerMessage(BaseMessage& message);
+    /// ends the delivery and reaches the caller. A listener whose engine object has been
+    /// destroyed is skipped and dropped, with a warning naming the message type.
+    bool TriggerMessage(BaseMessage& message) { return Deliver(*m_state, message); }
 
     /// Delivers queued messages oldest first, including those queued meanwhile. If a listener
     /// throws, the exception reaches the caller and the messages not yet taken stay queued.
+    /// If a listener destroys the bus, the current message still reaches the rest of its list.
     void ProcessQueue();
 
     /// Messages waiting for ProcessQueue.
-    size_t QueuedCount() const { return m_queue.size(); }
+    size_t QueuedCount() const { return m_state->queue.size(); }
     /// Entries in the list for `messageType` (0 when there is no list).
     size_t ListenerCount(const std::type_info& messageType) const;
     /// Whether a list exists for the short class name of `messageType`.
@@ -66,14 +75,26 @@ public:
 private:
     using ListenerList = std::vector<MessageListenerDelegate>;
 
+    // Everything a delivery walks, kept apart from the bus object so that a listener that
+    // destroys the bus does not pull the lists from under the delivery: the last delivery to
+    // finish frees it then.
+    struct State {
+        ListenerList* FindList(uint32_t key) const { return key < listeners.size() ? listeners[key].get() : nullptr; }
+        // Indexed by MessageNames key. Each list lives on its own, so it stays where it is while
+        // it is walked even if other lists are created meanwhile.
+        std::vector<std::unique_ptr<ListenerList>> listeners;
+        std::deque<std::unique_ptr<BaseMessage>> queue;
+        int32_t deliveries = 0;
+        bool orphaned = false;
+    };
+    class DeliveryScope;
+
+    static bool Deliver(State& state, BaseMessage& message);
     void AddListener(const MessageNames::Entry& name, const MessageListenerDelegate& listener);
     void RemoveListener(const MessageNames::Entry& name, const MessageListenerDelegate& listener);
-    ListenerList* FindList(uint32_t key) const { return key < m_listeners.size() ? m_listeners[key].get() : nullptr; }
 
-    // Indexed by MessageNames key. Each list lives on its own, so it stays where it is while
-    // it is walked even if other lists are created meanwhile.
-    std::vector<std::unique_ptr<ListenerList>> m_listeners;
-    std::deque<std::unique_ptr<BaseMessage>> m_queue;
+    State* m_state;
+    GameObjects::LifetimeAnchor m_anchor;
 };
 
 } // namespace Brantel::Messaging

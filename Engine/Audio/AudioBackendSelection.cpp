@@ -2,7 +2,6 @@
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/Null/NullAudioBackend.h"
-#include "Engine/Audio/OpenAL/OpenALAudioBackend.h"
 #include "Engine/Core/Log.h"
 
 #include <fmt/format.h>
@@ -20,13 +19,6 @@ bool InstallAudioBackend(std::unique_ptr<AudioBackend> device, const char* reaso
     Log::Message(fmt::format("Audio: {}; playing silently", reason ? reason : "no sound device"));
     AudioSystem::UseBackend(std::make_unique<NullAudioBackend>());
     return false;
-}
-
-bool InstallDeviceAudio()
-{
-    std::string why;
-    std::unique_ptr<AudioBackend> device = OpenALAudioBackend::Open(&why);
-    return InstallAudioBackend(std::move(device), why.c_str());
 }
 
 } // namespace Engine

@@ -25,8 +25,11 @@ Result Run(const std::vector<std::string>& args, bool keepDisplay, const std::ve
     for (const std::string& variable : environment)
         command += Quote(variable) + " ";
     command += Quote(COLOUR_TOY_EXECUTABLE);
-    for (const std::string& arg : args)
-        command += " " + Quote(arg);
+    // Appended piecewise: `" " + Quote(arg)` trips a false -Werror=restrict in GCC 12 at -O3.
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += Quote(arg);
+    }
     command += " 2>&1";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");

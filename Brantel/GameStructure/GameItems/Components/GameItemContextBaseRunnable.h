@@ -19,7 +19,7 @@ public:
     {
         if (Context.GetReferencedContextMode() == GameItemContext::ContextModeType::Selected)
             if (Manager* manager = GetGameItemManager()) {
-                m_subscribedManager = manager;
+                m_subscribedManager = manager->template LifetimeRef<Manager>();
                 m_subscription =
                     manager->SelectedChanged.Add([this](T* oldItem, T* item) { SelectedChanged(oldItem, item); });
             }
@@ -29,10 +29,10 @@ public:
     /// Stops following the selection.
     void OnDestroy() override
     {
-        // Only the manager subscribed to, and only while it still exists.
-        if (m_subscribedManager && GetGameItemManager() == m_subscribedManager)
-            m_subscribedManager->SelectedChanged.Remove(m_subscription);
-        m_subscribedManager = nullptr;
+        // The manager subscribed to, which need not be the one in play any more.
+        if (Manager* manager = m_subscribedManager.get())
+            manager->SelectedChanged.Remove(m_subscription);
+        m_subscribedManager = {};
     }
 
     /// The typed manager to resolve against, e.g. the game manager's levels; none when there is none.
@@ -59,7 +59,7 @@ protected:
     }
 
 private:
-    Manager* m_subscribedManager = nullptr;
+    GameObjects::AnchoredRef<Manager> m_subscribedManager;
     int32_t m_subscription = 0;
 };
 

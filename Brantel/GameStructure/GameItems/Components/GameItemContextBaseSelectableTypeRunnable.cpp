@@ -17,7 +17,7 @@ void GameItemContextBaseSelectableTypeRunnable::Start()
 {
     if (Context.GetReferencedContextMode() == GameItemContext::ContextModeType::Selected)
         if (ObjectModel::IBaseGameItemManager* manager = GetIBaseGameItemManager()) {
-            m_subscribedManager = manager;
+            m_subscribedManager = manager->LifetimeRef<ObjectModel::IBaseGameItemManager>();
             m_subscription = manager->BaseSelectedChanged().Add(
                 [this](GameItem* oldItem, GameItem* item) { SelectedChanged(oldItem, item); });
         }
@@ -26,10 +26,10 @@ void GameItemContextBaseSelectableTypeRunnable::Start()
 
 void GameItemContextBaseSelectableTypeRunnable::OnDestroy()
 {
-    // Only the manager subscribed to, and only while it still exists.
-    if (m_subscribedManager && GetIBaseGameItemManager() == m_subscribedManager)
-        m_subscribedManager->BaseSelectedChanged().Remove(m_subscription);
-    m_subscribedManager = nullptr;
+    // The manager subscribed to, which need not be the one in play any more.
+    if (ObjectModel::IBaseGameItemManager* manager = m_subscribedManager.get())
+        manager->BaseSelectedChanged().Remove(m_subscription);
+    m_subscribedManager = {};
 }
 
 void GameItemContextBaseSelectableTypeRunnable::SelectedChanged(GameItem* oldItem, GameItem* item)

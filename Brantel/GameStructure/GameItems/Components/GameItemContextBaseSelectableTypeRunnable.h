@@ -13,7 +13,7 @@ class GameItemContextBaseSelectableTypeRunnable : public GameItemContextBase {
 public:
     /// The kind whose manager the context resolves against.
     Game::ObjectModel::GameConfiguration::GameItemType GameItemType =
-        Game::ObjectModel::GameConfiguration::GameItemType::Player;
+        Game::ObjectModel::GameConfiguration::GameItemType::Character;
 
     /// The game manager's manager of GameItemType; none for another value or while the game
     /// manager is not initialised.
@@ -37,7 +37,7 @@ protected:
     virtual bool CanRun() { return GetGameItem() != nullptr; }
 
 private:
-    ObjectModel::IBaseGameItemManager* m_subscribedManager = nullptr;
+    GameObjects::AnchoredRef<ObjectModel::IBaseGameItemManager> m_subscribedManager;
     int32_t m_subscription = 0;
 };
 

@@ -13,8 +13,8 @@ void GameItemContextBaseSelectableTypeRunnableCounter::Awake()
 {
     GameItemContextBaseSelectableTypeRunnable::Awake();
     GameItem* item = GetGameItem();
-    m_counterReference = item ? item->GetCounter(Counter) : nullptr;
-    m_counterOwner = m_counterReference ? item : nullptr;
+    m_counterIndex = item ? item->GetCounterIndex(Counter) : -1;
+    m_counterOwner = m_counterIndex >= 0 ? item : nullptr;
 }
 
 const std::type_info& GameItemContextBaseSelectableTypeRunnableCounter::MessageType() const

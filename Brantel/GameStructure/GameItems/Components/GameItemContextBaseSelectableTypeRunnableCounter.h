@@ -17,7 +17,11 @@ public:
     std::string Counter;
 
     /// The counter resolved at creation; none when the item or the counter is missing.
-    const ObjectModel::Counter* CounterReference() const { return m_counterOwner ? m_counterReference : nullptr; }
+    const ObjectModel::Counter* CounterReference() const
+    {
+        const ObjectModel::GameItem* owner = m_counterOwner.get();
+        return owner ? owner->GetCounter(m_counterIndex) : nullptr;
+    }
 
     /// The base creation, then the counter.
     void Awake() override;
@@ -35,8 +39,9 @@ private:
     bool CounterChanged(Messaging::BaseMessage& message);
     const std::type_info& MessageType() const;
 
-    const ObjectModel::Counter* m_counterReference = nullptr;
-    // The counter lives inside its item: without the item the pointer is not used.
+    // The counter lives inside its item, which rebuilds its counters when it is initialised
+    // again (a change of player): it is found again by its place on every read.
+    int32_t m_counterIndex = -1;
     Engine::Ref<ObjectModel::GameItem> m_counterOwner;
     const std::type_info* m_listeningTo = nullptr;
 };

@@ -54,7 +54,7 @@ void GameItem::InitialiseNonScriptableObjectValues(Game::ObjectModel::GameConfig
     m_isInitialised = false;
     m_gameConfiguration = gameConfiguration;
     m_player = player;
-    m_messenger = messenger;
+    m_messenger = messenger ? messenger->Handle() : GameObjects::AnchoredRef<Messaging::Messenger>();
 
     m_isPlayer = IdentifierBase() == "Player";
     m_itemPrefix = IdentifierBasePrefs() + std::to_string(m_number) + ".";
@@ -81,12 +81,12 @@ void GameItem::InitialiseNonScriptableObjectValues(Game::ObjectModel::GameConfig
     m_coinsCounter = FindRequiredCounter("Coins");
     m_scoreCounter = FindRequiredCounter("Score");
 
+    // Read afresh: initialising again for another player must not carry this one's unlocks over.
     if (StartUnlocked) {
         m_isUnlocked = true;
         m_isUnlockedAnimationShown = true;
     } else {
-        if (GetSettingInt("IsU", 0) == 1)
-            m_isUnlocked = true;
+        m_isUnlocked = GetSettingInt("IsU", 0) == 1;
         m_isUnlockedAnimationShown = GetSettingInt("IsUAS", 0) == 1;
     }
 
@@ -249,8 +249,8 @@ void GameItem::CounterFloatAmountBestChanged(Counter& counter, float oldAmount)
 
 void GameItem::QueueMessage(std::unique_ptr<Messaging::BaseMessage> message) const
 {
-    if (m_messenger)
-        m_messenger->QueueMessage(std::move(message));
+    if (Messaging::Messenger* messenger = m_messenger.get())
+        messenger->QueueMessage(std::move(message));
 }
 
 void GameItem::SendScoreChangedMessage(int32_t newScore, int32_t oldScore)

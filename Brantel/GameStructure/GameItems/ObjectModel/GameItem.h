@@ -5,6 +5,7 @@
 // finds its presentation resources and data files by naming convention. It is a configuration
 // asset: designers may provide one per item; the rest is run-time state set at initialisation.
 
+#include "Brantel/GameObjects/AnchoredRef.h"
 #include "Brantel/GameStructure/Game/ObjectModel/CounterConfiguration.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/Counter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
@@ -84,7 +85,8 @@ public:
                     std::string identifierBase = {}, std::string identifierBasePrefs = {});
     /// For items whose configuration exists already: builds the prefixes, loads the local-players
     /// high score, the counters (silently), the unlock state and the variables, then runs
-    /// CustomInitialisation and marks the item initialised. The messenger must outlive the item.
+    /// CustomInitialisation and marks the item initialised. The item does not own the messenger:
+    /// once it is destroyed the item's changes are no longer announced.
     void InitialiseNonScriptableObjectValues(Game::ObjectModel::GameConfiguration* gameConfiguration,
                                              Players::ObjectModel::Player* player, Messaging::Messenger* messenger);
     /// Hook for kinds, run at the end of initialisation while changes are still silent.
@@ -209,7 +211,8 @@ public:
 
     // Run-time references ------------------------------------------------------------------
     Game::ObjectModel::GameConfiguration* GameConfiguration() const;
-    Messaging::Messenger* Messenger() const { return m_messenger; }
+    /// The messenger given at initialisation while it exists, else none.
+    Messaging::Messenger* Messenger() const { return m_messenger.get(); }
     /// The player given at initialisation, whose per-player state this item keeps.
     Players::ObjectModel::Player* Player() const;
     bool IsInitialised() const { return m_isInitialised; }
@@ -316,7 +319,8 @@ private:
     std::string m_identifierBase;
     std::string m_identifierBasePrefs;
     Engine::Ref<Game::ObjectModel::GameConfiguration> m_gameConfiguration;
-    Messaging::Messenger* m_messenger = nullptr;
+    // Items outlive the game manager that owns the bus (anything may keep a Ref to a player).
+    GameObjects::AnchoredRef<Messaging::Messenger> m_messenger;
     Engine::Ref<Players::ObjectModel::Player> m_player;
     bool m_isInitialised = false;
     bool m_isUnlocked = false;

@@ -111,6 +111,7 @@ public:
                 "from the GameItem configuration files. Either call LoadAutomatic() or specify in configuration files "
                 "instead.");
         m_items.clear();
+        m_unlocksFirstItem = false;
         for (int32_t number = startNumber; number <= lastNumber; ++number) {
             TGameItem* item = nullptr;
             if (auto* asset = dynamic_cast<TGameItem*>(GameItemManagerServices::LoadGameItemAsset(
@@ -142,13 +143,15 @@ public:
             item->UnlockWithCoins = unlockWithCoins;
             m_items.emplace_back(item);
         }
+        m_unlocksFirstItem = true;
         SetupSelectedItem();
         UnlockFirstItemIfLocked();
         m_isLoaded = true;
     }
 
     /// lastNumber - startNumber + 1 clones numbered from 1, each of the override for its number or
-    /// else of `master`. A missing source leaves that place empty (logged).
+    /// else of `master`. An override without an asset is logged and the master used instead; a
+    /// number with neither is logged and left out, so the list has no holes.
     void LoadMasterWithOverrides(int32_t startNumber, int32_t lastNumber, GameItem* master,
                                  const std::vector<NumberedGameItemReference<TGameItem>>& overrides)
     {
@@ -158,14 +161,17 @@ public:
             const GameItem* source = master;
             for (const auto& entry : overrides)
                 if (entry.Number == number) {
-                    source = entry.GameItemReference.get();
+                    if (entry.GameItemReference)
+                        source = entry.GameItemReference.get();
+                    else
+                        Debugging::MyDebug::LogErrorF("{0} {1}: the override has no asset, so the master is used.",
+                                                      m_typeName, number);
                     break;
                 }
             TGameItem* item =
                 source ? dynamic_cast<TGameItem*>(GameItemManagerServices::CloneGameItem(*source)) : nullptr;
             if (!item) {
                 Debugging::MyDebug::LogErrorF("{0} {1}: no master or override to create it from.", m_typeName, number);
-                m_items.emplace_back(nullptr);
                 continue;
             }
             item->SetNumber(number);
@@ -174,8 +180,9 @@ public:
                                                       GameItemManagerServices::Messenger());
             m_items.emplace_back(item);
         }
+        m_unlocksFirstItem = !overrides.empty() && overrides.front().Number != 1;
         SetupSelectedItem();
-        if (!overrides.empty() && overrides.front().Number != 1)
+        if (m_unlocksFirstItem)
             UnlockFirstItemIfLocked();
         m_isLoaded = true;
     }
@@ -207,21 +214,41 @@ public:
             return;
         if (oldSelection && oldSelection->Number() == item->Number())
             return;
-        if (SelectedChanged.size() > 0)
-            SelectedChanged.Invoke(oldSelection, item);
-        if (m_baseSelectedChanged.size() > 0)
-            m_baseSelectedChanged.Invoke(oldSelection, item);
-        OnSelectedChanged(item, oldSelection);
+        AnnounceSelection(item, oldSelection);
         PersistSelection(item->Number());
     }
-    /// Selects the item with that number. A number no item has is reported and leaves the
-    /// selection empty, as selecting none does (nothing fires, nothing is written).
+    /// Selects the item with that number. A number no item has is reported and ignored: the
+    /// selection stays, nothing fires, nothing is written.
     void SetSelected(int32_t number)
     {
         TGameItem* item = GetItem(number);
-        if (!item)
+        if (!item) {
             Debugging::MyDebug::LogWarningF("No {0} with number {1} to select.", m_typeName, number);
+            return;
+        }
         SetSelected(item);
+    }
+
+    /// After a change of player: every item reads that player's state again (keys, unlock
+    /// states, counters, variables) and the player's stored selection is restored, announced
+    /// like a selection change when it differs. Nothing is written but the first item's
+    /// unlock, as at loading.
+    void ReloadForSelectedPlayer()
+    {
+        if (!m_isLoaded)
+            return;
+        for (const auto& ref : m_items)
+            if (TGameItem* item = ref.get())
+                item->InitialiseNonScriptableObjectValues(GameItemManagerServices::Configuration(),
+                                                          GameItemManagerServices::SelectedPlayer(),
+                                                          GameItemManagerServices::Messenger());
+        if (m_unlocksFirstItem)
+            UnlockFirstItemIfLocked();
+        TGameItem* oldSelection = m_selected.get();
+        SetupSelectedItem();
+        TGameItem* newSelection = m_selected.get();
+        if (newSelection && (!oldSelection || oldSelection->Number() != newSelection->Number()))
+            AnnounceSelection(newSelection, oldSelection);
     }
 
     /// The item with that number, or none.
@@ -353,7 +380,17 @@ public:
     // Kind-independent view ------------------------------------------------------------------
     Engine::Event<GameItem*, GameItem*>& BaseSelectedChanged() override { return m_baseSelectedChanged; }
     GameItem* BaseSelected() const override { return Selected(); }
-    void SetBaseSelected(GameItem* item) override { SetSelected(dynamic_cast<TGameItem*>(item)); }
+    /// An item of another kind is reported and ignored, like an unknown number.
+    void SetBaseSelected(GameItem* item) override
+    {
+        TGameItem* typed = dynamic_cast<TGameItem*>(item);
+        if (item && !typed) {
+            Debugging::MyDebug::LogWarningF("{0} is not a {1}, so it cannot be selected.", item->ToString(),
+                                            m_typeName);
+            return;
+        }
+        SetSelected(typed);
+    }
     GameItem* BaseEnumeratorCurrent() const override { return EnumeratorCurrent(); }
     GameItem* BaseGetItem(int32_t number) const override { return GetItem(number); }
 
@@ -366,6 +403,15 @@ protected:
     }
 
 private:
+    void AnnounceSelection(TGameItem* newSelection, TGameItem* oldSelection)
+    {
+        if (SelectedChanged.size() > 0)
+            SelectedChanged.Invoke(oldSelection, newSelection);
+        if (m_baseSelectedChanged.size() > 0)
+            m_baseSelectedChanged.Invoke(oldSelection, newSelection);
+        OnSelectedChanged(newSelection, oldSelection);
+    }
+
     TGameItem* CreateBlank(int32_t number, int32_t valueToUnlock)
     {
         auto* item = Engine::ScriptableObject::CreateInstance<TGameItem>();
@@ -423,8 +469,17 @@ private:
             Preferences::PreferencesFactory::SetInt(SelectionKey(), number);
             return;
         }
-        if (Players::ObjectModel::Player* player = GameItemManagerServices::SelectedPlayer())
-            player->SetSetting(SelectionKey(), number, 0);
+        Players::ObjectModel::Player* player = GameItemManagerServices::SelectedPlayer();
+        if (!player)
+            return;
+        const std::string key = SelectionKey();
+        player->SetSetting(key, number, 0);
+        // The game-wide level and world selections share their keys with the player's own
+        // settings, which the player's save writes: keep them one value.
+        if (key == "SelectedLevel")
+            player->SetSelectedLevel(number);
+        else if (key == "SelectedWorld")
+            player->SetSelectedWorld(number);
     }
 
     static bool IsCoinUnlockable(const TGameItem& item, int32_t currentValue, bool lockedOnly)
@@ -456,6 +511,7 @@ private:
     std::string m_baseKey;
     bool m_holdsPlayers;
     bool m_isLoaded = false;
+    bool m_unlocksFirstItem = false;
     std::vector<Engine::Ref<TGameItem>> m_items;
     Engine::Ref<TGameItem> m_selected;
     Engine::Ref<TGameItem> m_enumeratorCurrent;

@@ -1,6 +1,7 @@
 #pragma once
 // The kind-independent view of a game item manager, for components that work with any kind.
 
+#include "Brantel/GameObjects/AnchoredRef.h"
 #include "Engine/Core/Event.h"
 
 #include <cstdint>
@@ -23,6 +24,17 @@ public:
     virtual GameItem* BaseEnumeratorCurrent() const = 0;
     /// The item with that number, or none.
     virtual GameItem* BaseGetItem(int32_t number) const = 0;
+
+    /// A reference to this manager as a T that reads as none once the manager is destroyed:
+    /// what holders that do not own it (subscribers, the levels in play) keep.
+    template <class T>
+    GameObjects::AnchoredRef<T> LifetimeRef()
+    {
+        return m_anchor.RefTo(dynamic_cast<T*>(this));
+    }
+
+private:
+    GameObjects::LifetimeAnchor m_anchor;
 };
 
 } // namespace Brantel::GameStructure::GameItems::ObjectModel

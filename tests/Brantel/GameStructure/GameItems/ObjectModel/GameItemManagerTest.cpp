@@ -162,7 +162,8 @@ TEST_F(GameItemManagerTest, SelectingALevelAnnouncesAndPersistsOnceAndIsRestored
     EXPECT_EQ(PreferencesFactory::GetInt("P0.SelectedLevel", -1), 4);
 
     levels.SetSelected(99);
-    EXPECT_EQ(levels.Selected(), nullptr) << "a number no item has leaves the selection empty";
+    ASSERT_NE(levels.Selected(), nullptr) << "a number no item has is ignored";
+    EXPECT_EQ(levels.Selected()->Number(), 4);
     EXPECT_EQ(log().CountContaining(LogType::Warning, "No Level with number 99"), 1);
     EXPECT_EQ(PreferencesFactory::GetInt("P0.SelectedLevel", -1), 4) << "and writes nothing";
     EXPECT_TRUE(Delivered().empty());
