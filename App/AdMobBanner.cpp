@@ -13,6 +13,14 @@ void AdMobBanner::Start()
     AdvertLog::AddBanner(*m_bannerView);
 }
 
+void AdMobBanner::OnDestroy()
+{
+    if (!m_bannerView)
+        return;
+    m_bannerView->Hide();
+    m_bannerView->Destroy();
+}
+
 void AdMobBanner::RegisterType(Engine::TypeRegistry& registry)
 {
     registry.Class<AdMobBanner, Engine::MonoBehaviour>("AdMobBanner")

@@ -1,6 +1,6 @@
 #pragma once
-// Puts a standard banner at the bottom of the screen when first enabled. The ads service keeps
-// showing it across scene loads.
+// Puts a standard banner at the bottom of the screen when first enabled. The banner lives with
+// the component: when its scene goes, the banner goes too, so scenes never pile banners up.
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Services/Ads/BannerView.h"
@@ -19,6 +19,7 @@ public:
     std::string BannerAdUnitID;
 
     void Start() override;
+    void OnDestroy() override;
     /// The banner this component created, or none before the first frame.
     Engine::Ads::BannerView* bannerView() const { return m_bannerView.get(); }
 

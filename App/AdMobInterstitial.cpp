@@ -28,6 +28,12 @@ void AdMobInterstitial::ShowAds(std::string level)
         Engine::SceneManager::LoadSceneAsync(levelToLoad);
 }
 
+void AdMobInterstitial::OnDestroy()
+{
+    if (m_interstitialAd)
+        m_interstitialAd->Destroy();
+}
+
 void AdMobInterstitial::RegisterType(Engine::TypeRegistry& registry)
 {
     registry.Class<AdMobInterstitial, Engine::MonoBehaviour>("AdMobInterstitial")

@@ -1,7 +1,7 @@
 #pragma once
 // A full-screen advert between scenes: requested once when first enabled; ShowAds(level) shows
 // it when it has loaded and loads `level` once the player closes it, or loads `level` at once
-// when it has not loaded (yet, or at all).
+// when it has not loaded (yet, or at all). The advert is destroyed with the component.
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Services/Ads/InterstitialAd.h"
@@ -22,6 +22,7 @@ public:
     std::string levelToLoad;
 
     void Start() override;
+    void OnDestroy() override;
     /// Sets levelToLoad and shows the advert if it has loaded, else loads the scene now.
     void ShowAds(std::string level);
     /// The advert this component created, or none before the first frame.

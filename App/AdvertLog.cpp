@@ -17,7 +17,12 @@ State& S()
 
 } // namespace
 
-void AdvertLog::AddBanner(const Engine::Ads::BannerView& banner) { S().banners.push_back(banner); }
+void AdvertLog::AddBanner(const Engine::Ads::BannerView& banner)
+{
+    // Banners destroyed before this request are forgotten, so a long session keeps a short log.
+    std::erase_if(S().banners, [](const Engine::Ads::BannerView& b) { return b.isDestroyed(); });
+    S().banners.push_back(banner);
+}
 const std::vector<Engine::Ads::BannerView>& AdvertLog::banners() { return S().banners; }
 void AdvertLog::CountFullScreenShown() { ++S().fullScreenShown; }
 int32_t AdvertLog::fullScreenShown() { return S().fullScreenShown; }

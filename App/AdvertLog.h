@@ -10,7 +10,8 @@
 
 class AdvertLog {
 public:
-    /// Remembers a banner (its handle shares the service's state, so it reads live).
+    /// Remembers a banner (its handle shares the service's state, so it reads live) and forgets
+    /// those destroyed before it.
     static void AddBanner(const Engine::Ads::BannerView& banner);
     static const std::vector<Engine::Ads::BannerView>& banners();
     /// Counts a full-screen advert that opened.

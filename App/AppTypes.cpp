@@ -7,14 +7,19 @@
 #include "App/ChangeMultiMaterialsButton.h"
 #include "App/ClickObjectToChangeColor.h"
 #include "App/ColorPickerItems.h"
+#include "App/FrameModel.h"
 #include "App/LaunchURL.h"
 #include "App/LoadSceneButton.h"
 #include "App/MoveObjectYAxis.h"
+#include "App/MusicAcrossScenes.h"
 #include "App/Open_Panel.h"
+#include "App/OrientationLayout.h"
 #include "App/PauseAudio.h"
 #include "App/QuitApplication.h"
+#include "App/RememberPainting.h"
 #include "App/RotateObject.h"
 #include "App/SelfDestruct.h"
+#include "App/ShadowUnderModel.h"
 #include "App/SoundManager.h"
 #include "App/TimerChangeScene.h"
 
@@ -36,5 +41,10 @@ void RegisterAppTypes(Engine::TypeRegistry& registry)
     AdMobBanner::RegisterType(registry);
     AdMobInterstitial::RegisterType(registry);
     HideAdmobBanner::RegisterType(registry);
+    RememberPainting::RegisterType(registry);
+    MusicAcrossScenes::RegisterType(registry);
+    FrameModel::RegisterType(registry);
+    OrientationLayout::RegisterType(registry);
+    ShadowUnderModel::RegisterType(registry);
     Assets::Plugins::ButtonSoundsEditor::ButtonClickSound::RegisterType(registry);
 }

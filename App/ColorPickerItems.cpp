@@ -15,6 +15,7 @@ void ColorPickerItems::ApplyItem(int32_t n)
         return;
     renderer->SetMaterial(BodyColorMat[static_cast<size_t>(n)].get());
     CurrMat = renderer->material();
+    picked = n;
 }
 
 void ColorPickerItems::RegisterType(Engine::TypeRegistry& registry)

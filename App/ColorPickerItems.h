@@ -20,6 +20,8 @@ public:
     Engine::Ref<Engine::Material> CurrMat;
     /// The renderer of this object, fetched when first enabled.
     Engine::Ref<Engine::Renderer> renderer;
+    /// The palette entry of the last pick; -1 before any.
+    int32_t picked = -1;
 
     void Start() override;
 

@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 namespace {
+
+using Option = CommandLine::Option;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& value)
@@ -16,24 +20,131 @@ bool ParseNumber(const std::string& text, T& value)
     return !text.empty() && error == std::errc() && stop == end;
 }
 
+template <bool CommandLine::*Field>
+bool Switch(const Option&, const std::string&, CommandLine& into, std::string&)
+{
+    into.*Field = true;
+    return true;
+}
+
+template <std::string CommandLine::*Field>
+bool Text(const Option& option, const std::string& value, CommandLine& into, std::string& error)
+{
+    if (value.empty()) {
+        error = fmt::format("{} needs {}, not an empty text", option.name, option.valueDescription);
+        return false;
+    }
+    into.*Field = value;
+    return true;
+}
+
+bool Seconds(const Option& option, const std::string& value, float& out, std::string& error)
+{
+    if (!ParseNumber(value, out) || !std::isfinite(out)) {
+        error = fmt::format("{} needs a number of seconds, not '{}'", option.name, value);
+        return false;
+    }
+    return true;
+}
+
+bool Frames(const Option&, const std::string& value, CommandLine& into, std::string& error)
+{
+    int32_t frames = 0;
+    if (!ParseNumber(value, frames) || frames < 0) {
+        error = fmt::format("--frames needs a whole number of at least 0, not '{}'", value);
+        return false;
+    }
+    into.frames = frames;
+    return true;
+}
+
+bool Seed(const Option&, const std::string& value, CommandLine& into, std::string& error)
+{
+    if (!ParseNumber(value, into.seed)) {
+        error = fmt::format("--seed needs a whole number from 0 to 4294967295, not '{}'", value);
+        return false;
+    }
+    return true;
+}
+
+bool AdLatency(const Option& option, const std::string& value, CommandLine& into, std::string& error)
+{
+    if (!Seconds(option, value, into.adLatency, error))
+        return false;
+    if (into.adLatency < 0) {
+        error = fmt::format("--ad-latency needs a number of seconds of at least 0, not '{}'", value);
+        return false;
+    }
+    return true;
+}
+
+bool AdAutoClose(const Option& option, const std::string& value, CommandLine& into, std::string& error)
+{
+    return Seconds(option, value, into.adAutoClose, error);
+}
+
+bool Window(const Option&, const std::string& value, CommandLine& into, std::string& error)
+{
+    const size_t x = value.find('x');
+    int32_t width = 0;
+    int32_t height = 0;
+    if (x == std::string::npos || !ParseNumber(value.substr(0, x), width) ||
+        !ParseNumber(value.substr(x + 1), height) || width < 64 || height < 64 || width > 16384 || height > 16384) {
+        error = fmt::format("--window needs a size from 64x64 to 16384x16384 such as 720x1280, not '{}'", value);
+        return false;
+    }
+    into.windowWidth = width;
+    into.windowHeight = height;
+    return true;
+}
+
+constexpr std::array kOptions{
+    Option{"--help", "-h", "", "", "show this text", &Switch<&CommandLine::help>},
+    Option{"--scene", "", "NAME", "a scene name", "first scene (default Splash)", &Text<&CommandLine::scene>},
+    Option{"--headless", "", "", "", "no window: null renderer and audio", &Switch<&CommandLine::headless>},
+    Option{"--frames", "", "N", "a number of frames", "quit after N frames", &Frames},
+    Option{"--input", "", "FILE", "a file", "play a scripted input file instead of the devices",
+           &Text<&CommandLine::inputScript>},
+    Option{"--screenshot", "", "FILE", "a file", "write a PNG of the last frame at exit (windowed only)",
+           &Text<&CommandLine::screenshot>},
+    Option{"--dump", "", "FILE", "a file", "write the game state as JSON at exit", &Text<&CommandLine::dump>},
+    Option{"--data-dir", "", "DIR", "a folder", "keep preferences in DIR", &Text<&CommandLine::dataDir>},
+    Option{"--resources", "", "DIR", "a folder", "read the game's resources from DIR", &Text<&CommandLine::resources>},
+    Option{"--seed", "", "N", "a number", "seed of the random numbers (default 1)", &Seed},
+    Option{"--ad-latency", "", "SECONDS", "a number of seconds", "time a test advert takes to load (default 0.5)",
+           &AdLatency},
+    Option{"--ad-fail", "", "", "", "every test advert fails to load", &Switch<&CommandLine::adFail>},
+    Option{"--ad-auto-close", "", "SECONDS", "a number of seconds",
+           "a shown full-screen test advert closes itself after this time", &AdAutoClose},
+    Option{"--window", "", "WxH", "a size such as 720x1280",
+           "size of the game window (default 1280x720; headless: of the screen)", &Window},
+};
+
+const Option* Find(const std::string& arg)
+{
+    const auto it = std::find_if(kOptions.begin(), kOptions.end(), [&arg](const Option& o) {
+        return arg == o.name || (!o.alias.empty() && arg == o.alias);
+    });
+    return it == kOptions.end() ? nullptr : &*it;
+}
+
 } // namespace
+
+std::span<const CommandLine::Option> CommandLine::Options() { return kOptions; }
 
 std::string CommandLine::Usage()
 {
-    return "usage: colour-toy [options]\n"
-           "  --help               show this text\n"
-           "  --scene NAME         first scene (default Splash)\n"
-           "  --headless           no window: null renderer and audio\n"
-           "  --frames N           quit after N frames\n"
-           "  --input FILE         play a scripted input file instead of the devices\n"
-           "  --screenshot FILE    write a PNG of the last frame at exit (windowed only)\n"
-           "  --dump FILE          write the game state as JSON at exit\n"
-           "  --data-dir DIR       keep preferences in DIR\n"
-           "  --resources DIR      read the game's resources from DIR\n"
-           "  --seed N             seed of the random numbers (default 1)\n"
-           "  --ad-latency SECONDS time a test advert takes to load (default 0.5)\n"
-           "  --ad-fail            every test advert fails to load\n"
-           "  --ad-auto-close SECONDS  a shown full-screen test advert closes itself after this time\n";
+    // Help texts line up in one column; an option too long for it keeps two spaces before its text.
+    constexpr size_t kColumn = 21;
+    std::string out = "usage: colour-toy [options]\n";
+    for (const Option& option : kOptions) {
+        std::string left(option.name);
+        if (!option.placeholder.empty())
+            left += fmt::format(" {}", option.placeholder);
+        left.append(left.size() < kColumn ? kColumn - left.size() : 2, ' ');
+        out += fmt::format("  {}{}\n", left, option.help);
+    }
+    return out;
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
@@ -41,91 +152,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     CommandLine options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = fmt::format("{} needs {}", arg, what);
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        auto seconds = [&](float& out) {
-            const std::string* text = value("a number of seconds");
-            if (!text)
-                return false;
-            if (!ParseNumber(*text, out) || !std::isfinite(out)) {
-                error = fmt::format("{} needs a number of seconds, not '{}'", arg, *text);
-                return false;
-            }
-            return true;
-        };
-        auto text = [&](std::string& out, const char* what) {
-            const std::string* v = value(what);
-            if (!v)
-                return false;
-            if (v->empty()) {
-                error = fmt::format("{} needs {}, not an empty text", arg, what);
-                return false;
-            }
-            out = *v;
-            return true;
-        };
-
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--ad-fail") {
-            options.adFail = true;
-        } else if (arg == "--scene") {
-            if (!text(options.scene, "a scene name"))
-                return std::nullopt;
-        } else if (arg == "--input") {
-            if (!text(options.inputScript, "a file"))
-                return std::nullopt;
-        } else if (arg == "--screenshot") {
-            if (!text(options.screenshot, "a file"))
-                return std::nullopt;
-        } else if (arg == "--dump") {
-            if (!text(options.dump, "a file"))
-                return std::nullopt;
-        } else if (arg == "--data-dir") {
-            if (!text(options.dataDir, "a folder"))
-                return std::nullopt;
-        } else if (arg == "--resources") {
-            if (!text(options.resources, "a folder"))
-                return std::nullopt;
-        } else if (arg == "--frames") {
-            const std::string* v = value("a number of frames");
-            if (!v)
-                return std::nullopt;
-            int32_t frames = 0;
-            if (!ParseNumber(*v, frames) || frames < 0) {
-                error = fmt::format("--frames needs a whole number of at least 0, not '{}'", *v);
-                return std::nullopt;
-            }
-            options.frames = frames;
-        } else if (arg == "--seed") {
-            const std::string* v = value("a number");
-            if (!v)
-                return std::nullopt;
-            if (!ParseNumber(*v, options.seed)) {
-                error = fmt::format("--seed needs a whole number from 0 to 4294967295, not '{}'", *v);
-                return std::nullopt;
-            }
-        } else if (arg == "--ad-latency") {
-            if (!seconds(options.adLatency))
-                return std::nullopt;
-            if (options.adLatency < 0) {
-                error = fmt::format("--ad-latency needs a number of seconds of at least 0, not '{}'", args[i]);
-                return std::nullopt;
-            }
-        } else if (arg == "--ad-auto-close") {
-            if (!seconds(options.adAutoClose))
-                return std::nullopt;
-        } else {
+        const Option* option = Find(arg);
+        if (!option) {
             error = fmt::format("unknown option '{}'", arg);
             return std::nullopt;
         }
+        std::string value;
+        if (!option->placeholder.empty()) {
+            if (i + 1 >= args.size()) {
+                error = fmt::format("{} needs {}", arg, option->valueDescription);
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!option->apply(*option, value, options, error))
+            return std::nullopt;
     }
     if (options.headless && !options.screenshot.empty()) {
         error = "--screenshot needs the windowed renderer; it cannot be combined with --headless";

@@ -1,9 +1,12 @@
 #pragma once
-// The main program's options.
+// The main program's options. One table describes them (name, value, help text, how the value
+// is read), and both the parsing and the --help text come from it.
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CommandLine {
@@ -31,7 +34,28 @@ struct CommandLine {
     bool adFail = false;
     float adAutoClose = -1;
 
+    /// Size of the game window in pixels.
+    int32_t windowWidth = 1280;
+    int32_t windowHeight = 720;
+
     bool help = false;
+
+    bool operator==(const CommandLine&) const = default;
+
+    /// One entry of the option table.
+    struct Option {
+        /// Stores `value` (empty for a switch) into `into`; false with `error` set when it is bad.
+        using Apply = bool (*)(const Option& option, const std::string& value, CommandLine& into, std::string& error);
+
+        std::string_view name; ///< "--scene"
+        std::string_view alias; ///< another spelling ("-h"), not shown in the usage text
+        std::string_view placeholder; ///< the value in the usage text ("NAME"); empty for a switch
+        std::string_view valueDescription; ///< the value in messages ("a scene name")
+        std::string_view help;
+        Apply apply;
+    };
+    /// Every option, in the order the usage text lists them.
+    static std::span<const Option> Options();
 
     /// Reads argv; none with `error` set on an unknown option or a bad value.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

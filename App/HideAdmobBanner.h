@@ -1,6 +1,6 @@
 #pragma once
 // The menu's full-width banner: requested when first enabled in the scene named "Menu"; buttons
-// may request it again or hide it for good.
+// may request it again or hide it for good. Leaving the scene hides and destroys it.
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Services/Ads/BannerView.h"
@@ -19,6 +19,7 @@ public:
     std::string BannerAdUnitID = Engine::Ads::MobileAds::kSampleBannerAdUnitId;
 
     void Start() override;
+    void OnDestroy() override { HideAd(); }
     /// Creates a full-width banner at the bottom and loads it; the component keeps it.
     void RequestBanner();
     /// Hides and destroys the banner the component keeps.

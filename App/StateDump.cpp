@@ -1,7 +1,10 @@
 #include "App/StateDump.h"
 
 #include "App/AdvertLog.h"
+#include "App/MusicAcrossScenes.h"
+#include "App/SceneLoadNotice.h"
 #include "Engine/Audio/AudioListener.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -57,6 +60,9 @@ nlohmann::json StateDump::Capture()
     dump["frameCount"] = runtime->frameCount();
     dump["gameTime"] = runtime->gameTime();
     dump["audioPaused"] = Engine::AudioListener::pause();
+    if (const MusicAcrossScenes* music = MusicAcrossScenes::playing())
+        if (const auto* source = music->GetComponent<Engine::AudioSource>())
+            dump["music"] = {{"playing", source->isPlaying()}, {"time", source->time()}};
     nlohmann::json banners = nlohmann::json::array();
     for (const Engine::Ads::BannerView& banner : AdvertLog::banners())
         banners.push_back({{"adUnitId", banner.adUnitId()},
@@ -66,6 +72,9 @@ nlohmann::json StateDump::Capture()
                            {"destroyed", banner.isDestroyed()}});
     dump["banners"] = banners;
     dump["fullScreenAdvertsShown"] = AdvertLog::fullScreenShown();
+    if (const auto& problem = SceneLoadNotice::last())
+        dump["sceneLoadProblem"] = {
+            {"scene", problem->scene}, {"notice", SceneLoadNotice::Headline(*problem)}, {"cause", problem->cause}};
     nlohmann::json objects = nlohmann::json::array();
     for (Engine::Scene* scene : runtime->loadedScenes())
         for (const Engine::GameObject* root : scene->GetRootGameObjects())

@@ -1,11 +1,15 @@
-// The colouring toy's program: registers the engine's, the framework's and the game's types,
-// opens the resources folder, chooses the presentation back-ends and runs the frame loop from
-// the first scene until the game quits (or for a given number of frames).
+// The colouring toy's program: registers the engine's, the framework's and the game's types and
+// file kinds, opens the resources folder (the game's own, then the framework's), chooses the
+// presentation back-ends and runs the frame loop from the first scene until the game quits (or
+// for a given number of frames).
 
+#include "App/AppResources.h"
 #include "App/AppTypes.h"
 #include "App/CommandLine.h"
+#include "App/SceneLoadNotice.h"
 #include "App/StateDump.h"
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/FrameworkResources.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Audio/AudioBackendSelection.h"
 #include "Engine/Core/Application.h"
@@ -16,7 +20,6 @@
 #include "Engine/Input/Scripted/ScriptedInput.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/GL/GLPresentation.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Services/Ads/MobileAds.h"
 
@@ -82,21 +85,21 @@ int main(int argc, char** argv)
     registry.RegisterLibrary("App", &RegisterAppTypes);
 
     Engine::Resources::Install();
-    std::vector<std::string> roots = Engine::Resources::DefaultRoots();
-    if (!options.resources.empty())
-        roots.front() = options.resources;
-    if (!std::filesystem::is_directory(roots.front()))
-        return Fail("the resources folder '" + roots.front() + "' is missing (use --resources DIR)");
-    Engine::Resources::SetRoots(roots);
-    Engine::AddPresentationLoaders();
+    const std::string gameResources = options.resources.empty() ? AppResourcesRoot() : options.resources;
+    if (!std::filesystem::is_directory(gameResources))
+        return Fail("the resources folder '" + gameResources + "' is missing (use --resources DIR)");
+    Engine::Resources::SetRoots({gameResources, Brantel::FrameworkResourcesRoot()});
+    SceneLoadNotice::Install();
 
     if (options.headless) {
         Engine::Application::SetHeadless(true);
-        Engine::Screen::SetSize(1280, 720);
+        Engine::Screen::SetSize(options.windowWidth, options.windowHeight);
         Engine::InstallHeadlessPresentation(options.inputScript);
     } else {
         Engine::WindowSettings window;
         window.title = "Colour Toy";
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
         if (!Engine::InstallWindowedPresentation(window))
             return Fail("the game window could not be opened (see the log above); try --headless");
         if (!options.inputScript.empty())
@@ -109,12 +112,22 @@ int main(int argc, char** argv)
     ads.autoCloseAfter = options.adAutoClose;
     Engine::Ads::MobileAds::SetSettings(ads);
 
-    if (!runtime.LoadSceneNow(options.scene))
-        return Fail("unknown scene '" + options.scene + "' (no " + options.scene +
-                    ".scene.json in the resources folder)");
+    if (!runtime.LoadSceneNow(options.scene)) {
+        const auto& problem = SceneLoadNotice::last();
+        const bool absent = problem && problem->cause.find("is not in the resources folder") != std::string::npos;
+        if (absent || !problem)
+            return Fail("unknown scene '" + options.scene + "' (no " + options.scene +
+                        ".scene.json in the resources folder)");
+        return Fail("the scene '" + options.scene + "' could not be loaded: " + problem->cause);
+    }
 
-    while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames))
-        runtime.Step(kFrameTime);
+    while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames)) {
+        // An unfocused or minimised window holds game time still; frames still run, so the
+        // window's events (focus back, close) are heard. A scripted run keeps its own time:
+        // other windows taking the focus must not shift it.
+        const bool held = Engine::Application::isPaused() && options.inputScript.empty();
+        runtime.Step(held ? 0.0f : kFrameTime);
+    }
 
     int status = 0;
     if (!options.screenshot.empty() && !Engine::Screenshot(options.screenshot)) {

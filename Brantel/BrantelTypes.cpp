@@ -3,7 +3,6 @@
 #include "Brantel/GameStructure/Characters/Components/CharacterGameItemContext.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
-#include "Brantel/GameStructure/GameItems/Components/DistanceWeight.h"
 #include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerCoins.h"
 #include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerScore.h"
 #include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerLives.h"
@@ -37,6 +36,7 @@
 #include "Brantel/GameStructure/Game/ObjectModel/GameCondition.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConditionHelper.h"
 #include "Brantel/GameStructure/Levels/LevelManager.h"
+#include "Brantel/GameStructure/GameItems/Components/DistanceWeight.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
@@ -85,16 +85,6 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Characters::Components::CharacterGameItemContext::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnable::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnableCounter::RegisterType(registry);
-    UI::Dialogs::Components::DialogInstance::RegisterType(registry);
-    UI::Dialogs::Components::DialogManager::RegisterType(registry);
-    UI::Dialogs::Components::ShowDialogOnce::RegisterType(registry);
-    UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
-    UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
-    UI::Dialogs::Components::Settings::RegisterType(registry);
-    UI::Dialogs::Components::GameOver::RegisterType(registry);
-    UI::Dialogs::Components::PauseWindow::RegisterType(registry);
-    Social::Components::ShowGameFeedback::RegisterType(registry);
-    GameItems::Components::DistanceWeight::RegisterType(registry);
     // Actions and conditions: the bases, then the concrete classes.
     Game::ObjectModel::GameActionHelper::RegisterType(registry);
     Game::ObjectModel::GameConditionHelper::RegisterType(registry);
@@ -129,6 +119,16 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::GameConditions::GameConditionGameItemPlayerHasCoinsToUnlock::RegisterType(registry);
     Game::GameConditions::GameConditionGameItemMatchesGameItem::RegisterType(registry);
     Levels::LevelManager::RegisterType(registry);
+    UI::Dialogs::Components::DialogInstance::RegisterType(registry);
+    UI::Dialogs::Components::DialogManager::RegisterType(registry);
+    UI::Dialogs::Components::ShowDialogOnce::RegisterType(registry);
+    UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
+    UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
+    UI::Dialogs::Components::Settings::RegisterType(registry);
+    UI::Dialogs::Components::GameOver::RegisterType(registry);
+    UI::Dialogs::Components::PauseWindow::RegisterType(registry);
+    Social::Components::ShowGameFeedback::RegisterType(registry);
+    GameItems::Components::DistanceWeight::RegisterType(registry);
 }
 
 } // namespace Brantel

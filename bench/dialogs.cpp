@@ -2,6 +2,7 @@
 // buttons, through to its first drawn frame (headless: layout and recorded drawing), and the
 // dialog's removal afterwards, which is not timed.
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/FrameworkResources.h"
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
 #include "Engine/Assets/Resources.h"
@@ -32,6 +33,7 @@ void ShowGeneralMessage(benchmark::State& state)
     Engine::Application::SetPersistentDataPath(data.path());
     Engine::Application::SetSystemLanguage("English");
     Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
+    Engine::Resources::SetRoots({Brantel::FrameworkResourcesRoot()});
     Engine::RenderSystem::Install(std::make_unique<Engine::NullRenderer>());
     Engine::Screen::SetSize(1280, 720);
     runtime.BeginBatch();

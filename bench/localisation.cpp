@@ -1,4 +1,5 @@
 // Costs of localisation: reading a table, looking texts up, and composite formatting.
+#include "Brantel/FrameworkResources.h"
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Localisation/LocalisationServices.h"
 #include "Brantel/Localisation/ObjectModel/LocalisationData.h"
@@ -23,8 +24,7 @@ namespace {
 
 std::string DefaultTableText()
 {
-    std::ifstream file(std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources/Default/Localisation.csv",
-                       std::ios::binary);
+    std::ifstream file(Brantel::FrameworkResourcesRoot() + "/Default/Localisation.csv", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

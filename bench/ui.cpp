@@ -1,8 +1,10 @@
 // Per-frame cost of a menu of many buttons in a grid: one headless frame (layout, event system
 // ray cast, recorded drawing) and one pointer ray cast on its own; and a headless frame of the
 // game's Car scene as shipped, beside the same scene's frame with its UI switched off.
+#include "App/AppResources.h"
 #include "App/AppTypes.h"
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/FrameworkResources.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -12,7 +14,6 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/GL/GLPresentation.h"
 #include "Engine/Rendering/Null/NullRenderer.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -83,8 +84,7 @@ void CarSceneFrame(benchmark::State& state, bool withUi)
     TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
     TypeRegistry::Current().RegisterLibrary("App", &RegisterAppTypes);
     Resources::Install();
-    Resources::SetRoots(Resources::DefaultRoots());
-    AddPresentationLoaders();
+    Resources::SetRoots({AppResourcesRoot(), Brantel::FrameworkResourcesRoot()});
     Screen::SetSize(1280, 720);
     InstallHeadlessPresentation();
     if (!runtime.LoadSceneNow("Car")) {

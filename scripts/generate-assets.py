@@ -40,12 +40,26 @@ PALETTE = [
 ]
 assert len(PALETTE) == 61
 
-# Finishes the parts cycle through when tapped.
+# Finishes the parts cycle through when tapped. Neighbours in a part's list differ at a glance.
 FINISHES = {
     "CandyRed": "#E03A3E", "OceanBlue": "#2F80ED", "SunYellow": "#FFC93C", "MintGreen": "#3DDC97",
     "Snow": "#F4F5F7", "Charcoal": "#2D3038", "Chrome": "#C9CED6", "Tyre": "#1E1F22",
     "Tangerine": "#FF8A3D", "Violet": "#9B5DE5", "Bubblegum": "#FF7EB6", "GoldLeaf": "#E3B341",
     "Teal": "#1AA6A6", "Cocoa": "#7B4B2A", "Lamp": "#FFF4C2", "Glass": "#9FD8F5",
+}
+
+
+# How the finishes read besides their colour: metals mirror their surroundings, glass is
+# see-through, paint is glossy and rubber is not. Others get the engine's soft default.
+SURFACES = {
+    "Chrome": {"floats": {"_Metallic": 1.0, "_Glossiness": 0.85}},
+    # Everything not named below: a soft satin sheen.
+    "GoldLeaf": {"floats": {"_Metallic": 1.0, "_Glossiness": 0.7}},
+    "Glass": {"shader": "Standard (Transparent)", "alpha": 0.45, "floats": {"_Glossiness": 0.95}},
+    "Tyre": {"floats": {"_Glossiness": 0.05}},
+    "Charcoal": {"floats": {"_Glossiness": 0.15}},
+    "CandyRed": {"floats": {"_Glossiness": 0.6}}, "OceanBlue": {"floats": {"_Glossiness": 0.6}},
+    "SunYellow": {"floats": {"_Glossiness": 0.6}}, "Violet": {"floats": {"_Glossiness": 0.6}},
 }
 
 
@@ -64,9 +78,17 @@ def write_json(relative, data):
 
 def make_materials():
     for index, (name, colour) in enumerate(PALETTE):
-        write_json(f"Palette/{name}.material.json", {"shader": "Standard", "color": rgb(colour) + [1]})
+        write_json(f"Palette/{name}.material.json", {"shader": "Standard", "color": rgb(colour) + [1],
+                                                     "floats": {"_Glossiness": 0.5}})
+    # Unlit: a flat floor shades the same everywhere, and it covers half the screen.
+    write_json("Materials/Floor.material.json", {"shader": "Unlit/Color", "color": rgb("#D3DAE5") + [1]})
+    write_json("Materials/SoftShadow.material.json", {"shader": "Unlit/Transparent", "color": rgb("#1B2A4A") + [0.55],
+                                                      "texture": "Sprites/SoftShadow"})
     for name, colour in FINISHES.items():
-        write_json(f"Materials/{name}.material.json", {"shader": "Standard", "color": rgb(colour) + [1]})
+        surface = SURFACES.get(name, {})
+        material = {"shader": surface.get("shader", "Standard"), "color": rgb(colour) + [surface.get("alpha", 1)]}
+        material["floats"] = surface.get("floats", {"_Glossiness": 0.35})
+        write_json(f"Materials/{name}.material.json", material)
 
 
 # --- pictures --------------------------------------------------------------------------------
@@ -158,6 +180,16 @@ def brush(x, y):
     return min(segment(x, y, 30, 70, 66, 30, 6), math.hypot(x - 26, y - 74) - 10)
 
 
+def afresh(x, y):
+    """A circular arrow: start again."""
+    angle = math.atan2(y - 50, x - 48)
+    ring = abs(math.hypot(x - 48, y - 50) - 26) - 5
+    if -2.2 < angle < -1.2:  # the gap at the top left, where the arrow head sits
+        ring = max(ring, 6)
+    head = min(segment(x, y, 34, 26, 50, 20, 5), segment(x, y, 34, 26, 40, 42, 5))
+    return min(ring, head)
+
+
 def make_sprites():
     write_png("Sprites/Swatch.png", 64, 64, lambda x, y: (
         (1, 1, 1, coverage(rounded_box(x, y, 32, 32, 30, 30, 10)))))
@@ -171,6 +203,10 @@ def make_sprites():
     icon("Sprites/Quit.png", power)
     icon("Sprites/MoreGames.png", grid_icon)
     icon("Sprites/Finish.png", brush)
+    icon("Sprites/Afresh.png", afresh)
+    # The shadow under a model: dark in the middle, fading to nothing at the rim.
+    write_png("Sprites/SoftShadow.png", 128, 128, lambda x, y: (
+        0, 0, 0, max(0.0, 1 - math.hypot(x - 64, y - 64) / 62) ** 1.6))
 
     # The studio's mark for the splash screen: three overlapping paint drops.
     drops = [((88, 100), (0.94, 0.23, 0.24)), ((168, 100), (0.18, 0.5, 0.93)), ((128, 160), (1.0, 0.79, 0.24))]
@@ -318,10 +354,16 @@ def part(scene, name, primitive, finishes, position, size, parent_scale=(1, 1, 1
     local_position = [position[i] / parent_scale[i] for i in range(3)]
     materials = [asset(f"Materials/{f}") for f in finishes]
     shape = collider or ("Engine.SphereCollider" if primitive == "Sphere" else "Engine.BoxCollider")
+    shape_fields = None
+    if shape == "Engine.SphereCollider" and primitive != "Sphere":
+        # A disc's outline: the engine scales a sphere's radius by the largest axis of the
+        # object's scale taken axis by axis (rotation aside), so the radius undoes that.
+        lossy = [parent_scale[i] * local_scale[i] for i in range(3)]
+        shape_fields = {"radius": round(0.5 * max(size[0], size[2]) / max(lossy), 4)}
     return scene.obj(name, [
         comp("Engine.MeshFilter", {"primitive": primitive}),
         comp("Engine.MeshRenderer", {"sharedMaterials": [materials[0]]}),
-        comp(shape),
+        comp(shape, shape_fields),
         comp("ClickObjectToChangeColor", {"materials": materials}),
     ], transform=transform(local_position, euler, local_scale))
 
@@ -331,14 +373,15 @@ MODELS = {
         "title": "Car",
         "body": ("Cube", (3.2, 0.7, 1.5), "CandyRed", ["CandyRed", "OceanBlue", "SunYellow", "Snow"]),
         "yaw": 25,
+        "lift": 1.0,
         "parts": [
-            ("Cabin", "Cube", ["Glass", "Snow", "Charcoal", "Chrome"], (-0.25, 0.62, 0), (1.7, 0.55, 1.3), (0, 0, 0)),
-            ("WheelFrontLeft", "Cylinder", ["Tyre", "Charcoal", "Chrome"], (1.0, -0.38, -0.75), (0.8, 0.14, 0.8), (90, 0, 0)),
-            ("WheelFrontRight", "Cylinder", ["Tyre", "Charcoal", "Chrome"], (1.0, -0.38, 0.75), (0.8, 0.14, 0.8), (90, 0, 0)),
-            ("WheelBackLeft", "Cylinder", ["Tyre", "Charcoal", "Chrome"], (-1.0, -0.38, -0.75), (0.8, 0.14, 0.8), (90, 0, 0)),
-            ("WheelBackRight", "Cylinder", ["Tyre", "Charcoal", "Chrome"], (-1.0, -0.38, 0.75), (0.8, 0.14, 0.8), (90, 0, 0)),
-            ("HeadlightLeft", "Sphere", ["Lamp", "SunYellow", "Snow"], (1.58, 0.05, -0.48), (0.28, 0.28, 0.28), (0, 0, 0)),
-            ("HeadlightRight", "Sphere", ["Lamp", "SunYellow", "Snow"], (1.58, 0.05, 0.48), (0.28, 0.28, 0.28), (0, 0, 0)),
+            ("Cabin", "Cube", ["Glass", "Snow", "Charcoal", "SunYellow"], (-0.25, 0.62, 0), (1.7, 0.55, 1.3), (0, 0, 0)),
+            ("WheelFrontLeft", "Cylinder", ["Tyre", "Chrome", "SunYellow"], (1.0, -0.38, -0.75), (0.8, 0.14, 0.8), (90, 0, 0), "Engine.SphereCollider"),
+            ("WheelFrontRight", "Cylinder", ["Tyre", "Chrome", "SunYellow"], (1.0, -0.38, 0.75), (0.8, 0.14, 0.8), (90, 0, 0), "Engine.SphereCollider"),
+            ("WheelBackLeft", "Cylinder", ["Tyre", "Chrome", "SunYellow"], (-1.0, -0.38, -0.75), (0.8, 0.14, 0.8), (90, 0, 0), "Engine.SphereCollider"),
+            ("WheelBackRight", "Cylinder", ["Tyre", "Chrome", "SunYellow"], (-1.0, -0.38, 0.75), (0.8, 0.14, 0.8), (90, 0, 0), "Engine.SphereCollider"),
+            ("HeadlightLeft", "Sphere", ["Lamp", "OceanBlue", "CandyRed"], (1.58, 0.05, -0.48), (0.28, 0.28, 0.28), (0, 0, 0)),
+            ("HeadlightRight", "Sphere", ["Lamp", "OceanBlue", "CandyRed"], (1.58, 0.05, 0.48), (0.28, 0.28, 0.28), (0, 0, 0)),
             ("Spoiler", "Cube", ["Charcoal", "CandyRed", "Chrome", "GoldLeaf"], (-1.55, 0.55, 0), (0.25, 0.08, 1.4), (0, 0, 0)),
         ],
     },
@@ -346,8 +389,9 @@ MODELS = {
         "title": "Robot",
         "body": ("Cube", (1.4, 1.5, 0.9), "Chrome", ["Chrome", "OceanBlue", "Tangerine", "MintGreen", "Violet"]),
         "yaw": -20,
+        "lift": 0.8,
         "parts": [
-            ("Head", "Cube", ["Snow", "Chrome", "SunYellow", "Bubblegum"], (0, 1.2, 0), (0.9, 0.75, 0.8), (0, 0, 0)),
+            ("Head", "Cube", ["Snow", "SunYellow", "Bubblegum", "OceanBlue"], (0, 1.2, 0), (0.9, 0.75, 0.8), (0, 0, 0)),
             ("EyeLeft", "Sphere", ["Teal", "CandyRed", "Lamp"], (-0.22, 1.28, -0.41), (0.22, 0.22, 0.22), (0, 0, 0)),
             ("EyeRight", "Sphere", ["Teal", "CandyRed", "Lamp"], (0.22, 1.28, -0.41), (0.22, 0.22, 0.22), (0, 0, 0)),
             ("Antenna", "Sphere", ["CandyRed", "SunYellow", "MintGreen"], (0, 1.75, 0), (0.25, 0.25, 0.25), (0, 0, 0)),
@@ -362,23 +406,24 @@ MODELS = {
         "title": "Rocket",
         "body": ("Cylinder", (1.1, 1.4, 1.1), "Snow", ["Snow", "CandyRed", "OceanBlue", "GoldLeaf"]),
         "yaw": -15,
-        "camera": (1.9, 0.9, -10.5),
+        "lift": 0.6,
         "parts": [
             ("Nose", "Sphere", ["CandyRed", "OceanBlue", "SunYellow", "Violet"], (0, 1.45, 0), (1.1, 1.3, 1.1), (0, 0, 0)),
             ("Window", "Sphere", ["Glass", "Lamp", "Teal"], (0, 0.45, -0.5), (0.45, 0.45, 0.2), (0, 0, 0)),
             ("FinLeft", "Cube", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (-0.72, -1.05, 0), (0.5, 0.8, 0.08), (0, 0, 0)),
             ("FinRight", "Cube", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (0.72, -1.05, 0), (0.5, 0.8, 0.08), (0, 0, 0)),
             ("FinBack", "Cube", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (0, -1.05, 0.72), (0.5, 0.8, 0.08), (0, 90, 0)),
-            ("Nozzle", "Cylinder", ["Charcoal", "Chrome", "Cocoa"], (0, -1.6, 0), (0.7, 0.2, 0.7), (0, 0, 0)),
-            ("Flame", "Sphere", ["Tangerine", "SunYellow", "CandyRed", "Lamp"], (0, -2.05, 0), (0.5, 0.7, 0.5), (0, 0, 0)),
+            ("Nozzle", "Cylinder", ["Charcoal", "Chrome", "CandyRed"], (0, -1.6, 0), (0.7, 0.2, 0.7), (0, 0, 0)),
+            ("Flame", "Sphere", ["Tangerine", "OceanBlue", "SunYellow", "CandyRed"], (0, -2.05, 0), (0.5, 0.7, 0.5), (0, 0, 0)),
         ],
     },
 }
 
 
-def model(scene, name, layout):
+def model(scene, name, layout, finish_component):
     primitive, size, first, finishes = layout["body"]
-    children = [part(scene, n, p, f, pos, sz, size, eu) for n, p, f, pos, sz, eu in layout["parts"]]
+    # A part may name its tap shape: a wheel's disc is a sphere's outline, not its box's.
+    children = [part(scene, n, p, f, pos, sz, size, eu, *shape) for n, p, f, pos, sz, eu, *shape in layout["parts"]]
     body_renderer = scene.id()
     palette = [asset(f"Palette/{n}") for n, _ in PALETTE]
     body = scene.obj(name, [
@@ -387,7 +432,8 @@ def model(scene, name, layout):
         comp("Engine.BoxCollider"),
         comp("ColorPickerItems", {"BodyColorMat": palette}),
         comp("RotateObject", {"rotSpeed": 2}),
-        comp("MoveObjectYAxis", {"dragSpeed": 0.01, "minY": -1.5, "maxY": 1.5}),
+        comp("MoveObjectYAxis", {"dragSpeed": 0.01, "minY": -layout["lift"], "maxY": layout["lift"]}),
+        comp("RememberPainting", {"finishButton": {"ref": finish_component}}),
     ], children=children, transform=transform((0, 0, 0), (0, layout["yaw"], 0), size))
     return body, body_renderer, [asset(f"Materials/{f}") for f in finishes]
 
@@ -396,12 +442,24 @@ def music(scene):
     return scene.obj("Music", [
         comp("Engine.AudioSource", {"clip": asset("Sounds/MusicLoop"), "loop": True, "playOnAwake": True, "volume": 0.6}),
         comp("PauseAudio", {"backgroundMusic": asset("Sounds/MusicLoop")}),
+        comp("MusicAcrossScenes"),
     ])
 
 
 # --- interface ------------------------------------------------------------------------------
 INK = rgb("#1B2A4A") + [1]
 AD_APP_ID = "test-app"
+
+
+def portrait(o, anchor=(0.5, 0.5), size=(100, 100), position=(0, 0), pivot=None, anchor_max=None, columns=0):
+    """Gives a UI object a second placement for tall windows; returns it."""
+    fields = {"portraitAnchorMin": list(anchor), "portraitAnchorMax": list(anchor_max or anchor),
+              "portraitPivot": list(pivot or anchor), "portraitSizeDelta": list(size),
+              "portraitAnchoredPosition": list(position)}
+    if columns:
+        fields["portraitConstraintCount"] = columns
+    o["components"].append(comp("OrientationLayout", fields))
+    return o
 
 
 def rect(anchor=(0.5, 0.5), size=(100, 100), position=(0, 0), pivot=None, anchor_max=None):
@@ -487,8 +545,9 @@ def sound_button(scene, click, position):
 
 def hint(scene):
     """The how-to line of a colouring scene; it goes once the player has had time to read it."""
-    o = text(scene, "Hint", "Tap a part to change it. Drag the body to turn and lift it.",
+    o = text(scene, "Hint", "Tap a part to change it. Drag the model to turn and lift it.",
              rect((0, 0), (760, 40), (440, 80), (0.5, 0.5)), size=22, colour=rgb("#5B6B8C") + [1])
+    portrait(o, (0.5, 0), (700, 40), (0, 486))
     o["components"].append(comp("SelfDestruct", {"time": 12}))
     return o
 
@@ -522,9 +581,10 @@ def make_scenes(with_ui):
         link = s.id()
         colours = {"Car": "#E03A3E", "Robot": "#2F80ED", "Rocket": "#FF8A3D"}
         model_buttons = [
-            button(s, f"{name}Button", rect((0.5, 0.5), (280, 150), (-320 + 320 * i, 10)),
-                   [call(loader, "LoadSceneButton", "LoadScene", name)], colour=rgb(colours[name]) + [1],
-                   label=MODELS[name]["title"], click=click, label_size=40)
+            portrait(button(s, f"{name}Button", rect((0.5, 0.5), (280, 150), (-320 + 320 * i, 10)),
+                            [call(loader, "LoadSceneButton", "LoadScene", name)], colour=rgb(colours[name]) + [1],
+                            label=MODELS[name]["title"], click=click, label_size=40),
+                     (0.5, 0.5), (280, 150), (0, 170 - 190 * i))
             for i, name in enumerate(MODELS)]
         sound, sound_manager = sound_button(s, click, (-40, -40))
         corner = [
@@ -540,7 +600,7 @@ def make_scenes(with_ui):
             children=[
                 text(s, "Title", "About Colour Toy", rect((0.5, 1), (560, 60), (0, -24)), size=36, bold=True),
                 text(s, "Text", "Tap a part of a model to change it, pick a colour from the palette to paint "
-                     "its body, and drag the body to turn it round and lift it up.\n\nMade by Little Paint Studio.",
+                     "its body, and drag the model to turn it round and lift it up. Each model keeps its paint until you start it afresh.\n\nMade by Little Paint Studio.",
                      rect((0.5, 0.5), (540, 170), (0, -6)), size=22),
                 button(s, "CloseButton", rect((0.5, 0), (200, 60), (0, 24)), [call(opener, "Open_Panel", "OpenPanel")],
                        colour=rgb("#9B5DE5") + [1], label="Close", click=click, label_size=26),
@@ -550,9 +610,12 @@ def make_scenes(with_ui):
                             children=[about_box], transform=rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
                             active=False, id=about)
         s.roots.append(canvas(s, [
-            text(s, "Title", "Colour Toy", rect((0.5, 1), (900, 110), (0, -70)), size=84, bold=True),
-            text(s, "Subtitle", "Pick a model to paint", rect((0.5, 1), (900, 50), (0, -185)), size=30,
-                 colour=rgb("#5B6B8C") + [1]),
+            # Tall windows: below the row of corner buttons rather than between them.
+            portrait(text(s, "Title", "Colour Toy", rect((0.5, 1), (900, 110), (0, -70)), size=84, bold=True),
+                     (0.5, 1), (700, 110), (0, -140)),
+            portrait(text(s, "Subtitle", "Pick a model to paint", rect((0.5, 1), (900, 50), (0, -185)), size=30,
+                          colour=rgb("#5B6B8C") + [1]),
+                     (0.5, 1), (700, 50), (0, -255)),
             *model_buttons, *corner, about_panel]))
         s.roots += basics + [
             sound_manager,
@@ -568,12 +631,23 @@ def make_scenes(with_ui):
     for name, layout in MODELS.items():
         s = Scene()
         body_id = s.id()
-        body, body_renderer, finishes = model(s, name, layout)
+        finish_component = s.id()
+        body, body_renderer, finishes = model(s, name, layout, finish_component)
         body["id"] = body_id
-        s.roots = [game_manager(s), camera(s, layout.get("camera", (1.9, 1.3, -8.5)), (7, 0, 0), background), light(s), body]
+        view = camera(s, (0, 0.8, -9), (7, 0, 0), background)
+        view["components"].append(comp("FrameModel", {"model": {"ref": body_id}}))
+        floor_id = s.id()
+        floor = s.obj("Floor", [comp("Engine.MeshFilter", {"primitive": "Plane"}),
+                                comp("Engine.MeshRenderer", {"sharedMaterials": [asset("Materials/Floor")]})],
+                      transform=transform((0, -3, 6), scale=(4, 1, 4)), id=floor_id)
+        shadow = s.obj("Shadow", [comp("Engine.MeshFilter", {"primitive": "Plane"}),
+                                  comp("Engine.MeshRenderer", {"sharedMaterials": [asset("Materials/SoftShadow")]}),
+                                  comp("ShadowUnderModel", {"model": {"ref": body_id}, "floor": {"ref": floor_id}})])
+        s.roots = [game_manager(s), view, light(s), floor, shadow, body, music(s)]
         if not with_ui:
             s.roots.append(s.obj("FinishButton", [comp("ChangeMultiMaterialsButton",
-                                                       {"materials": finishes, "Rend": {"ref": body_renderer}})]))
+                                                       {"materials": finishes, "Rend": {"ref": body_renderer}},
+                                                       id=finish_component)]))
             write_json(f"{name}.scene.json", s.document())
             continue
         basics, click = ui_basics(s)
@@ -596,18 +670,29 @@ def make_scenes(with_ui):
                           children=swatches, transform=dict(rect((0.5, 1), (318, 588), (0, 0)), id=content))],
                       transform=dict(rect((0.5, 1), (318, 590), (0, -56)), id=viewport)),
             ], transform=rect((1, 1), (350, 660), (-16, -16)))
+        # Tall windows: a wide, low palette under the model, twelve swatches to a row.
+        portrait(palette_panel, (0.5, 0), (690, 396), (0, 66))
+        viewport_object = palette_panel["children"][1]
+        portrait(viewport_object, (0.5, 1), (648, 326), (0, -56))
+        portrait(viewport_object["children"][0], (0.5, 1), (648, 324), (0, 0), columns=12)
         finish = button(s, "FinishButton", rect((0, 1), (72, 72), (124, -40)), [], sprite="Round",
                         colour=rgb("#9B5DE5") + [1], icon="Finish", click=click,
-                        extra=[comp("ChangeMultiMaterialsButton", {"materials": finishes, "Rend": {"ref": body_renderer}})])
+                        extra=[comp("ChangeMultiMaterialsButton", {"materials": finishes, "Rend": {"ref": body_renderer}},
+                                    id=finish_component)])
+        afresh_button = button(s, "AfreshButton", rect((0, 1), (72, 72), (208, -40)),
+                               [call(body_id, "RememberPainting", "StartAfresh")], sprite="Round",
+                               colour=rgb("#14918C") + [1], icon="Afresh", click=click)
         finish_id = s.id()
         finish["id"] = finish_id
         component_of(finish, "Engine.UI.Button")["fields"]["onClick"] = [call(finish_id, "ChangeMultiMaterialsButton", "buttonPressed")]
         sound, sound_manager = sound_button(s, click, (-382, -40))
+        portrait(sound, (1, 1), (72, 72), (-40, -40))
         s.roots.append(canvas(s, [
             button(s, "BackButton", rect((0, 1), (72, 72), (40, -40)), [call(adverts, "AdMobInterstitial", "ShowAds", "Menu")],
                    sprite="Round", colour=rgb("#2D3038") + [1], icon="Back", click=click),
-            finish, sound,
-            text(s, "Title", layout["title"], rect((0, 1), (400, 72), (470, -40), (0.5, 0.5)), size=48, bold=True),
+            finish, afresh_button, sound,
+            portrait(text(s, "Title", layout["title"], rect((0, 1), (400, 72), (470, -40), (0.5, 0.5)), size=48, bold=True),
+                     (0.5, 1), (400, 72), (0, -124)),
             hint(s),
             palette_panel]))
         s.roots += basics + [

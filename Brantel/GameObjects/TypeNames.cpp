@@ -1,27 +1,14 @@
 #include "Brantel/GameObjects/TypeNames.h"
 
-#include <cxxabi.h>
+#include "Engine/Reflection/TypeName.h"
 
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 
 namespace Brantel::GameObjects {
 
-namespace {
-
-std::string Demangle(const std::type_info& type)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(type.name());
-}
-
-} // namespace
-
 std::string TypeNames::FullName(const std::type_info& type)
 {
-    const std::string cpp = Demangle(type);
+    const std::string cpp = Engine::CppTypeName(type);
     std::string out;
     out.reserve(cpp.size());
     int depth = 0; // inside template arguments the C++ spelling is kept

@@ -1,9 +1,7 @@
 #include "Brantel/Localisation/LocalisationServices.h"
 
 #include "Brantel/GameStructure/GameManager.h"
-#include "Brantel/Localisation/LocalisationTypes.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
-#include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ProcessState.h"
@@ -53,8 +51,6 @@ Engine::Ref<ObjectModel::LocalisationData> LoadTableFromRoots(const std::string&
 
 Engine::Ref<ObjectModel::LocalisationConfiguration> LoadConfigurationResource(const std::string& name)
 {
-    // The asset reader creates the configuration by class name, so the class must be known.
-    LocalisationTypes::RegisterTypes(Engine::TypeRegistry::Current());
     return Engine::Ref<ObjectModel::LocalisationConfiguration>(
         GameStructure::GameManager::LoadResource<ObjectModel::LocalisationConfiguration>(name));
 }

@@ -2,7 +2,6 @@
 
 #include "Brantel/Localisation/ObjectModel/LocalisationConfiguration.h"
 #include "Brantel/Localisation/ObjectModel/LocalisationData.h"
-#include "Engine/Assets/Resources.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -35,20 +34,13 @@ Engine::Object* LoadTable(const std::string& file, const std::string& resourcePa
     return runtime->AdoptObject(std::move(table));
 }
 
-void RegisterAll(Engine::TypeRegistry& registry)
-{
-    ObjectModel::LocalisationData::RegisterType(registry);
-    ObjectModel::LocalisationConfiguration::RegisterType(registry);
-    Engine::Resources::AddLoader({".csv", &typeid(ObjectModel::LocalisationData), &LoadTable});
-}
-
 } // namespace
 
 void LocalisationTypes::RegisterTypes(Engine::TypeRegistry& registry)
 {
-    // As a library of its own, so the framework's registration and the lazy one before the first
-    // configuration lookup can both call this.
-    registry.RegisterLibrary("Brantel.Localisation", &RegisterAll);
+    ObjectModel::LocalisationData::RegisterType(registry);
+    ObjectModel::LocalisationConfiguration::RegisterType(registry);
+    registry.AddLoader({".csv", &typeid(ObjectModel::LocalisationData), &LoadTable});
 }
 
 } // namespace Brantel::Localisation

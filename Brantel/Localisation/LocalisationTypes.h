@@ -1,5 +1,6 @@
 #pragma once
-// Registration of the localisation classes, called by the framework's type registration.
+// Registration of the localisation classes and the ".csv" table file kind, called by the
+// framework's type registration.
 
 namespace Engine {
 class TypeRegistry;
@@ -9,7 +10,8 @@ namespace Brantel::Localisation {
 
 class LocalisationTypes {
 public:
-    /// Registers every creatable localisation class (after the engine's types); once per registry.
+    /// Registers every creatable localisation class and the table file kind (after the engine's
+    /// types); part of Brantel::RegisterBrantelTypes.
     static void RegisterTypes(Engine::TypeRegistry& registry);
 };
 

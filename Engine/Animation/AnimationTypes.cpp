@@ -10,6 +10,7 @@ namespace Engine {
 void RegisterAnimationTypes(TypeRegistry& registry)
 {
     AnimatorController::RegisterType(registry);
+    registry.AddLoader({".controller.json", &typeid(AnimatorController), &AnimatorController::LoadResource});
     Animator::RegisterType(registry);
     Animation::RegisterType(registry);
     ParticleSystem::RegisterType(registry);

@@ -4,7 +4,8 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the animator, its controller asset, the legacy player and particle systems.
+/// Registers the animator, its controller asset (and the ".controller.json" file kind), the
+/// legacy player and particle systems.
 void RegisterAnimationTypes(TypeRegistry& registry);
 
 } // namespace Engine

@@ -1,11 +1,6 @@
 #include "Engine/Assets/Resources.h"
 
 #include "Engine/Assets/SceneReader.h"
-#include "Engine/Assets/ScriptableObject.h"
-#include "Engine/Assets/TextAsset.h"
-#include "Engine/Animation/AnimatorController.h"
-#include "Engine/Audio/AudioClip.h"
-#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Runtime.h"
@@ -26,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct State {
-    std::vector<std::string> roots = Resources::DefaultRoots();
-    std::vector<Resources::Loader> loaders;
+    std::vector<std::string> roots;
     std::unordered_map<std::string, Ref<Object>> cache; // "path|extension"
     std::unordered_map<uint32_t, std::pair<ObjectHandle, std::string>> paths; // by handle index
     struct InProgress {
@@ -57,86 +51,6 @@ bool ReadWholeFile(const std::string& file, std::string& out)
     return true;
 }
 
-ReadContext MakeContext(const std::string& resourcePath) { return Resources::MakeReadContext(resourcePath); }
-
-// Caches the object of the file being read before its fields are, so references back to it
-// (directly or through other assets) resolve to it instead of recursing.
-void CacheEarly(Object& object)
-{
-    State& s = S();
-    if (s.loading.empty())
-        return;
-    s.cache[s.loading.back().key] = Ref<Object>(&object);
-    s.paths[object.handle().index] = {object.handle(), s.loading.back().path};
-}
-
-std::string LastSegment(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-Object* LoadPrefab(const std::string& file, const std::string& resourcePath)
-{
-    Runtime* rt = Runtime::Current();
-    std::string text;
-    if (!rt || !ReadWholeFile(file, text))
-        return nullptr;
-    std::optional<Json> doc = SceneReader::Parse(text, resourcePath);
-    if (!doc)
-        return nullptr;
-    ReadContext ctx = MakeContext(resourcePath);
-    return SceneReader::ReadPrefab(*doc, rt->templateScene(), ctx, &CacheEarly);
-}
-
-Object* LoadAsset(const std::string& file, const std::string& resourcePath)
-{
-    Runtime* rt = Runtime::Current();
-    std::string text;
-    if (!rt || !ReadWholeFile(file, text))
-        return nullptr;
-    std::optional<Json> doc = SceneReader::Parse(text, resourcePath);
-    if (!doc)
-        return nullptr;
-    ReadContext ctx = MakeContext(resourcePath);
-    std::string name = LastSegment(resourcePath);
-    name.resize(name.size() - std::string_view(".asset.json").size());
-    std::unique_ptr<Object> asset = SceneReader::ReadAsset(*doc, ctx, [&name](Object& created) {
-        created.SetName(name);
-        CacheEarly(created);
-    });
-    if (!asset)
-        return nullptr;
-    return rt->AdoptObject(std::move(asset));
-}
-
-Object* LoadText(const std::string& file, const std::string& resourcePath)
-{
-    Runtime* rt = Runtime::Current();
-    std::string text;
-    if (!rt || !ReadWholeFile(file, text))
-        return nullptr;
-    auto asset = std::make_unique<TextAsset>(std::move(text));
-    std::string name = LastSegment(resourcePath);
-    asset->SetName(name.substr(0, name.rfind('.')));
-    asset->SetTypeInfo(TypeRegistry::Current().Find<TextAsset>());
-    return rt->AdoptObject(std::move(asset));
-}
-
-std::vector<Resources::Loader> BuiltInLoaders()
-{
-    return {
-        {".prefab.json", &typeid(GameObject), &LoadPrefab},
-        {".controller.json", &typeid(AnimatorController), &AnimatorController::LoadResource},
-        {".asset.json", &typeid(ScriptableObject), &LoadAsset},
-        {".json", &typeid(TextAsset), &LoadText},
-        {".txt", &typeid(TextAsset), &LoadText},
-        {".csv", &typeid(TextAsset), &LoadText},
-        {".wav", &typeid(AudioClip), &AudioClip::LoadResource},
-        {".ogg", &typeid(AudioClip), &AudioClip::LoadResource},
-    };
-}
-
 // Could a loader producing `produces` give an object of type `wanted`?
 bool MayProduce(const std::type_info& produces, const std::type_info& wanted)
 {
@@ -152,8 +66,7 @@ void Reset(State& s)
 {
     if (!s.installed)
         return;
-    s.roots = Resources::DefaultRoots();
-    s.loaders = BuiltInLoaders();
+    s.roots.clear();
     s.cache.clear();
     s.paths.clear();
     s.loading.clear();
@@ -170,12 +83,6 @@ void Resources::Install()
     Reset(s);
 }
 
-std::vector<std::string> Resources::DefaultRoots()
-{
-    const std::string source = COLOURTOY_SOURCE_DIR;
-    return {source + "/App/Resources", source + "/Brantel/Resources"};
-}
-
 const std::vector<std::string>& Resources::roots() { return S().roots; }
 
 void Resources::SetRoots(std::vector<std::string> roots)
@@ -184,17 +91,13 @@ void Resources::SetRoots(std::vector<std::string> roots)
     ClearCache();
 }
 
-void Resources::AddLoader(Loader loader)
+void Resources::CacheWhileLoading(Object& object)
 {
-    auto& loaders = S().loaders;
-    if (S().loaders.empty())
-        loaders = BuiltInLoaders();
-    for (Loader& existing : loaders)
-        if (existing.extension == loader.extension && *existing.produces == *loader.produces) {
-            existing = std::move(loader);
-            return;
-        }
-    loaders.push_back(std::move(loader));
+    State& s = S();
+    if (s.loading.empty())
+        return;
+    s.cache[s.loading.back().key] = Ref<Object>(&object);
+    s.paths[object.handle().index] = {object.handle(), s.loading.back().path};
 }
 
 void Resources::ClearCache()
@@ -244,11 +147,12 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
     if (!normal)
         return fail(fmt::format("path '{}' leaves the resources folder; refused", path));
     State& s = S();
-    if (s.loaders.empty())
-        s.loaders = BuiltInLoaders();
+    const TypeRegistry& registry = TypeRegistry::Current();
     bool foundOtherKind = false;
     for (const std::string& root : s.roots) {
-        for (const Loader& loader : s.loaders) {
+        // By index: a loader may register a library, and so more loaders, while it reads.
+        for (size_t i = 0; i < registry.loaders().size(); ++i) {
+            const ResourceLoader& loader = registry.loaders()[i];
             std::error_code ec;
             if (!MayProduce(*loader.produces, type)) {
                 foundOtherKind = foundOtherKind || fs::is_regular_file(root + "/" + *normal + loader.extension, ec);
@@ -272,7 +176,8 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& type,
                             [&key](const State::InProgress& p) { return p.key == key; }))
                 return fail(fmt::format("'{}' refers to itself while it loads", resourcePath));
             s.loading.push_back({key, *normal});
-            Object* loaded = loader.load(file, resourcePath);
+            const ResourceLoader::LoadFunction load = loader.load;
+            Object* loaded = load(file, resourcePath);
             s.loading.pop_back();
             if (!loaded)
                 return fail(fmt::format("'{}' could not be loaded", resourcePath));

@@ -1,14 +1,19 @@
 #pragma once
-// The resources folder: one logical folder merged from several roots, searched in order (the
-// game's own before the framework's). Paths have no extension and use "/" or "\"; a path that
-// would leave the roots (".." or absolute) is refused. What is loaded is cached per runtime.
+// The resources folder: one logical folder merged from several roots, searched in order. The
+// engine has none of its own: each program sets its roots (a game's own before the framework's).
+// Paths have no extension and use "/" or "\"; a path that would leave the roots (".." or
+// absolute) is refused. What is loaded is cached per runtime.
 //
-// File kinds come from a loader table keyed by extension:
-//   ".prefab.json"           object template (a GameObject kept out of every scene)
-//   ".asset.json"            configuration asset (a ScriptableObject)
-//   ".json", ".txt", ".csv"  TextAsset
-// Subsystems add their own kinds (images, sounds, meshes) with AddLoader, at start-up of each
-// runtime, after Install.
+// File kinds are the loaders of the current type registry, keyed by extension and produced
+// class; each library adds its own with its classes (TypeRegistry::AddLoader). The engine's:
+//   ".prefab.json"            object template (a GameObject kept out of every scene)
+//   ".asset.json"             configuration asset (a ScriptableObject)
+//   ".json", ".txt", ".csv"   TextAsset
+//   ".wav", ".ogg"            AudioClip
+//   ".png"                    Sprite (its Texture2D is sprite->texture())
+//   ".material.json"          Material
+//   ".gltf", ".glb"           Mesh
+//   ".controller.json"        AnimatorController
 //
 // Scenes: SceneManager::LoadScene(name) reads "<name>.scene.json", else
 // "Scenes/<name>.scene.json", in each root in turn (the first root that has either wins).
@@ -29,30 +34,18 @@ class Scene;
 
 class Resources {
 public:
-    /// Reads one file. `file` is the full path, `resourcePath` the logical path with extension
-    /// (for messages). Returns the object made (owned by the runtime, or by the template store
-    /// for game objects), or none after logging why.
-    using LoadFunction = std::function<Object*(const std::string& file, const std::string& resourcePath)>;
-    struct Loader {
-        std::string extension; ///< with the leading dot: ".png", ".prefab.json"
-        const std::type_info* produces; ///< the class of what it returns (for skipping by type)
-        LoadFunction load;
-    };
-
     /// Hooks the resources folder into every runtime from now on (scene loading by name, per
-    /// runtime reset of roots, loaders and cache), the current one included. Idempotent.
+    /// runtime reset of roots and cache), the current one included. Idempotent.
     static void Install();
 
-    /// App/Resources, then Brantel/Resources, under the source tree.
-    static std::vector<std::string> DefaultRoots();
+    /// The roots, searched in order; none until the program sets them.
     static const std::vector<std::string>& roots();
-    /// Replaces the roots (tests, installed builds) and empties the cache.
+    /// Replaces the roots and empties the cache.
     static void SetRoots(std::vector<std::string> roots);
 
-    /// Adds a file kind, or replaces the loader of that extension and produced class. One
-    /// extension may have loaders for several classes (a ".csv" as text or as a table): the
-    /// wanted class picks. Earlier loaders are tried first.
-    static void AddLoader(Loader loader);
+    /// For a loader whose file can refer back to itself: caches `object` as the file being read
+    /// before its fields are, so such references resolve to it instead of recursing.
+    static void CacheWhileLoading(Object& object);
 
     /// The first object of type T at `path` (without extension), or none (quietly: callers probe
     /// variants and fallbacks). A path that leaves the roots is refused with an error. Cached.

@@ -95,15 +95,26 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings)
     std::shared_ptr<SdlWindow> self(new SdlWindow());
     self->m = std::make_unique<Impl>();
     self->m->frameCap = settings.frameCap;
-    self->m->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                       settings.height, flags);
-    if (!self->m->window) {
+    // Smooth edges where the driver offers it; a plain framebuffer otherwise.
+    auto create = [&](int samples) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        self->m->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           settings.width, settings.height, flags);
+        if (!self->m->window)
+            return false;
+        self->m->context = SDL_GL_CreateContext(self->m->window);
+        if (self->m->context)
+            return true;
+        SDL_DestroyWindow(self->m->window);
+        self->m->window = nullptr;
+        return false;
+    };
+    const bool smooth = settings.multisamples > 0 && create(settings.multisamples);
+    if (settings.multisamples > 0 && !smooth)
+        Log::Message(fmt::format("The window opens without anti-aliasing: {}", SDL_GetError()));
+    if (!smooth && !create(0)) {
         Log::Error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
-        return nullptr;
-    }
-    self->m->context = SDL_GL_CreateContext(self->m->window);
-    if (!self->m->context) {
-        Log::Error(fmt::format("No OpenGL 3.3 core context: {}", SDL_GetError()));
         return nullptr;
     }
     SDL_GL_MakeCurrent(self->m->window, self->m->context);
@@ -165,6 +176,9 @@ void SdlWindow::Handle(const void* sdlEvent)
         Application::Quit();
         break;
     case SDL_WINDOWEVENT:
+        // A window given up while opening may still have events queued.
+        if (e.window.windowID != 0 && e.window.windowID != SDL_GetWindowID(m->window))
+            break;
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
             Application::Quit();

@@ -24,6 +24,9 @@ struct WindowSettings {
     int32_t frameCap = 60;
     /// Opens the window without showing it (off-screen drawing, benchmarks).
     bool hidden = false;
+    /// Samples per pixel of the window's framebuffer (anti-aliasing); 0 for none. Falls back to
+    /// none when the driver refuses.
+    int32_t multisamples = 4;
 };
 
 class SdlWindow {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ProcessState.h"
+#include "Engine/Reflection/TypeName.h"
 
 #include <fmt/format.h>
 
@@ -46,10 +47,10 @@ TypeInfo* TypeRegistry::AddType(std::string fullName, const std::type_info& type
     return raw;
 }
 
-void TypeRegistry::ReportMissingBase(const std::string& fullName, const char* baseName)
+void TypeRegistry::ReportMissingBase(const std::string& fullName, const std::type_info& base)
 {
     Log::Error(fmt::format("Type '{}' names a base ({}) that is not registered yet; register bases first", fullName,
-                           baseName));
+                           CppTypeName(base)));
 }
 
 bool TypeRegistry::FindEnumValue(const std::type_info& type, std::string_view name, int64_t& value) const
@@ -122,6 +123,16 @@ void TypeRegistry::RegisterLibrary(std::string_view library, void (*registerAll)
 bool TypeRegistry::HasLibrary(std::string_view library) const
 {
     return std::find(m_libraries.begin(), m_libraries.end(), library) != m_libraries.end();
+}
+
+void TypeRegistry::AddLoader(ResourceLoader loader)
+{
+    for (ResourceLoader& existing : m_loaders)
+        if (existing.extension == loader.extension && *existing.produces == *loader.produces) {
+            existing = std::move(loader);
+            return;
+        }
+    m_loaders.push_back(std::move(loader));
 }
 
 } // namespace Engine

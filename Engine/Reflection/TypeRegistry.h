@@ -14,12 +14,14 @@
 // and each library has one function that calls every block (Engine::RegisterEngineTypes,
 // then the framework's and the game's), so nothing depends on static initialisers. Bases are
 // registered before the classes derived from them. Defaults not stated come from a fresh
-// instance, so member initialisers stay the one source of truth.
+// instance, so member initialisers stay the one source of truth. The same functions add the
+// library's resource file kinds (AddLoader), so a registry knows every kind its classes come in.
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Hooks.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Reflection/ResourceLoader.h"
 #include "Engine/Reflection/TypeInfo.h"
 
 #include <initializer_list>
@@ -160,7 +162,7 @@ public:
         if constexpr (!std::is_void_v<Base>) {
             base = Find(typeid(Base));
             if (!base) {
-                ReportMissingBase(fullName, typeid(Base).name());
+                ReportMissingBase(fullName, typeid(Base));
                 return ClassBuilder<T>(*this, nullptr);
             }
         }
@@ -212,6 +214,12 @@ public:
     void RegisterLibrary(std::string_view library, void (*registerAll)(TypeRegistry&));
     bool HasLibrary(std::string_view library) const;
 
+    /// Adds a kind of resources-folder file, or replaces the loader of that extension and
+    /// produced class. One extension may have loaders for several classes (a ".csv" as text or
+    /// as a table): the wanted class picks. Earlier loaders are tried first.
+    void AddLoader(ResourceLoader loader);
+    const std::vector<ResourceLoader>& loaders() const { return m_loaders; }
+
     /// Every entry, in registration order.
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return m_types; }
 
@@ -221,7 +229,7 @@ private:
         std::vector<std::pair<std::string, int64_t>> values;
     };
     TypeInfo* AddType(std::string fullName, const std::type_info& type, const TypeInfo* base);
-    void ReportMissingBase(const std::string& fullName, const char* baseName);
+    void ReportMissingBase(const std::string& fullName, const std::type_info& base);
 
     std::vector<std::unique_ptr<TypeInfo>> m_types;
     std::unordered_map<std::string, TypeInfo*> m_byFullName;
@@ -230,6 +238,7 @@ private:
     std::unordered_set<const TypeInfo*> m_owned;
     std::unordered_map<std::type_index, EnumInfo> m_enums;
     std::vector<std::string> m_libraries;
+    std::vector<ResourceLoader> m_loaders;
 };
 
 template <class T>

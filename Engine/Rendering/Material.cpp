@@ -4,6 +4,8 @@
 #include "Engine/Core/Log.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -62,6 +64,7 @@ std::unique_ptr<Material> Material::Clone() const
     auto copy = std::make_unique<Material>(m_shader);
     copy->SetName(name() + " (Instance)");
     copy->m_colors = m_colors;
+    copy->m_floats = m_floats;
     copy->m_textures = m_textures;
     return copy;
 }
@@ -108,9 +111,15 @@ Vector2 Material::GetTextureScale(const std::string& property) const
 
 void Material::SetTextureScale(const std::string& property, Vector2 scale) { m_textures[property].scale = scale; }
 
+float Material::GetFloat(const std::string& property, float defaultValue) const
+{
+    const auto it = m_floats.find(property);
+    return it == m_floats.end() ? defaultValue : it->second;
+}
+
 bool Material::HasProperty(const std::string& property) const
 {
-    return m_colors.count(property) || m_textures.count(property);
+    return m_colors.count(property) || m_floats.count(property) || m_textures.count(property);
 }
 
 std::unique_ptr<Material> Material::FromJson(const json& data, const std::string& fileName,
@@ -197,6 +206,17 @@ std::unique_ptr<Material> Material::FromJson(const json& data, const std::string
                     material->SetColor(property, *c);
                 else
                     bad(path + "/" + property, "a colour [r, g, b, a]");
+            }
+        } else if (key == "floats") {
+            if (!value.is_object()) {
+                bad(path, "an object of number properties");
+                continue;
+            }
+            for (const auto& [property, v] : value.items()) {
+                if (v.is_number() && std::isfinite(v.get<double>()))
+                    material->SetFloat(property, v.get<float>());
+                else
+                    bad(path + "/" + property, "a number");
             }
         } else {
             Log::Error(fmt::format("{}: {}: unknown field; skipped", fileName, path));

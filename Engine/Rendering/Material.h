@@ -34,7 +34,7 @@ public:
     ///   {"shader": "Standard", "color": [r, g, b, a] or {"r":..,"g":..,"b":..,"a":..},
     ///    "texture": "path", "textureOffset": [x, y], "textureScale": [x, y],
     ///    "textures": {"_DetailTex": {"texture": "path", "offset": [x, y], "scale": [x, y]}},
-    ///    "colors": {"_EmissionColor": [r, g, b, a]}}
+    ///    "colors": {"_EmissionColor": [r, g, b, a]}, "floats": {"_Metallic": 1, "_Glossiness": 0.9}}
     /// Every member is optional. A wrong value is logged with `fileName` and its JSON path and
     /// skipped; the rest still applies. Never returns none.
     static std::unique_ptr<Material> FromJson(const nlohmann::json& data, const std::string& fileName,
@@ -68,7 +68,11 @@ public:
     /// (1, 1) for a property never set.
     Vector2 GetTextureScale(const std::string& property) const;
     void SetTextureScale(const std::string& property, Vector2 scale);
-    /// True when the colour or texture property has been given a value.
+    /// A number property ("_Metallic" 0..1: how much the surface mirrors its surroundings,
+    /// "_Glossiness" 0..1: how small and bright its highlight is); `defaultValue` when unset.
+    float GetFloat(const std::string& property, float defaultValue = 0) const;
+    void SetFloat(const std::string& property, float value) { m_floats[property] = value; }
+    /// True when the colour, number or texture property has been given a value.
     bool HasProperty(const std::string& property) const;
 
 private:
@@ -79,6 +83,7 @@ private:
     };
     std::string m_shader;
     std::map<std::string, Color> m_colors;
+    std::map<std::string, float> m_floats;
     std::map<std::string, TextureSlot> m_textures;
 };
 

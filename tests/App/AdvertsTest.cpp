@@ -1,6 +1,8 @@
 #include "App/AdMobBanner.h"
 #include "App/AdMobInterstitial.h"
+#include "App/AdvertLog.h"
 #include "App/HideAdmobBanner.h"
+#include "Engine/Services/Ads/AdService.h"
 #include "Engine/Services/Ads/MobileAds.h"
 
 #include "AppTest.h"
@@ -107,6 +109,37 @@ TEST_F(AdvertsTest, TheMenuBannerIsRequestedOnlyInTheMenuAndHidesForGood)
     EXPECT_FALSE(menu->bannerView()->isShowing());
     EXPECT_TRUE(menu->bannerView()->isDestroyed());
     menu->HideAd(); // again: nothing more to do
+}
+
+} // namespace
+
+namespace {
+
+// Round trips between the menu and a model scene, as shipped: each scene's own banner is the
+// only one on screen, and nothing the adverts leave behind accumulates.
+class AdvertsInScenesTest : public AppTest {};
+
+TEST_F(AdvertsInScenesTest, EverySceneShowsExactlyItsOwnBannerHoweverOftenItIsVisited)
+{
+    auto showing = [] {
+        std::vector<std::string> sizes;
+        for (const Ads::BannerView& banner : AdvertLog::banners())
+            if (banner.isShowing())
+                sizes.push_back(banner.size().Describe());
+        return sizes;
+    };
+    for (int visit = 0; visit < 40; ++visit) {
+        for (const char* scene : {"Menu", visit % 2 ? "Robot" : "Car"}) {
+            ASSERT_TRUE(runtime().LoadSceneNow(scene)) << log().Dump();
+            Step(40); // the banner has loaded
+            const std::vector<std::string> expected{std::string(scene) == "Menu" ? "smart" : "320x50"};
+            ASSERT_EQ(showing(), expected) << scene << ", visit " << visit;
+        }
+    }
+    const Ads::AdService& service = Ads::AdService::Get();
+    EXPECT_LE(service.trackedBanners(), 1u);
+    EXPECT_LE(service.trackedInterstitials(), 1u);
+    EXPECT_LE(AdvertLog::banners().size(), 2u);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
-// Fixture of the game's component tests: the headless runtime with the game's types registered,
-// a 1280x720 screen seen by an orthographic main camera at z = -10 (72 pixels per world unit,
+// Fixture of the game's component tests: the headless runtime with the framework's and the game's
+// types registered, the game's resources roots as its program sets them, a 1280x720 screen seen by an orthographic main camera at z = -10 (72 pixels per world unit,
 // the world origin at the screen centre) and scripted input.
 
+#include "App/AppResources.h"
 #include "App/AppTypes.h"
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/FrameworkResources.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/GameObject.h"
@@ -15,7 +17,6 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "support/EngineTest.h"
 
 #include <memory>
@@ -31,7 +32,7 @@ protected:
     {
         Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
         Engine::TypeRegistry::Current().RegisterLibrary("App", &RegisterAppTypes);
-        Engine::AddPresentationLoaders();
+        Engine::Resources::SetRoots({AppResourcesRoot(), Brantel::FrameworkResourcesRoot()});
         Engine::Screen::SetSize(1280, 720);
     }
 

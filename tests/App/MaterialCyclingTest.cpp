@@ -1,5 +1,7 @@
 #include "App/ChangeMultiMaterialsButton.h"
 #include "App/ClickObjectToChangeColor.h"
+#include "App/MoveObjectYAxis.h"
+#include "App/RotateObject.h"
 
 #include "AppTest.h"
 
@@ -138,6 +140,53 @@ TEST_F(MaterialCyclingTest, SceneFilesSetTheListsAndButtonsCallByName)
     ASSERT_NE(pressed, nullptr);
     pressed->invoke(*button->GetComponent<ChangeMultiMaterialsButton>(), {});
     EXPECT_EQ(GameObject::Find("Body")->GetComponent<Renderer>()->sharedMaterial()->color(), Color(0, 0, 1, 1));
+}
+
+} // namespace
+
+namespace {
+
+// A part of a model, pressed and moved: up to the slop it is a tap on the part, beyond it a
+// drag that turns and lifts the whole model and leaves the part as it was.
+TEST_F(MaterialCyclingTest, APartChangesOnATapAndADragOnItTurnsTheModel)
+{
+    struct Case {
+        const char* what;
+        Vector2 move; // pixels, in two steps
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"still", {0, 0}, true},
+        {"a wobble within the slop", {6, -5}, true},
+        {"a drag sideways", {60, 0}, false},
+        {"a drag upwards", {0, 40}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Ref<Material>> materials = MakeMaterials(3);
+        GameObject* model = Part("Model", {0, 0, 0});
+        model->AddComponent<RotateObject>();
+        auto* lift = model->AddComponent<MoveObjectYAxis>();
+        lift->dragSpeed = 0.01f;
+        GameObject* part = Part("Wheel", {2, 0, -1}, materials[0].get());
+        part->transform()->SetParent(model->transform(), true);
+        auto* click = part->AddComponent<ClickObjectToChangeColor>();
+        click->materials = materials;
+        Step();
+
+        const Vector2 at = ScreenOf({2, 0, 0});
+        input->PressPointer(at);
+        Step();
+        input->MovePointer(at + c.move * 0.5f);
+        Step();
+        input->MovePointer(at + c.move);
+        Step();
+        input->ReleasePointer(at + c.move);
+        Step();
+        EXPECT_EQ(click->index, c.changes ? 2 : 1) << c.what;
+        EXPECT_EQ(model->transform()->eulerAngles().y != 0, c.move.x > 12) << c.what;
+        EXPECT_NEAR(model->transform()->position().y, c.move.y > 12 ? c.move.y * 0.01f : 0, 1e-4f) << c.what;
+        Object::DestroyImmediate(model);
+    }
 }
 
 } // namespace

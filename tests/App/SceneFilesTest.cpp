@@ -5,6 +5,7 @@
 #include "App/Plugins/ButtonSoundsEditor/ButtonClickSound.h"
 #include "App/RotateObject.h"
 #include "Brantel/GameStructure/GameManager.h"
+#include "Engine/Input/PointerEvents.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/UI/Button.h"
 
@@ -72,6 +73,17 @@ TEST_F(SceneFilesTest, EachModelHasTappablePartsAPaletteAndTheDragComponents)
             EXPECT_LE(click->materials.size(), 5u) << part->GetPath();
             for (const auto& material : click->materials)
                 EXPECT_TRUE(material) << part->GetPath() << ": a material did not load";
+            // Each tap must show a change a child sees at once: neighbours (and the last and
+            // the first) differ clearly in colour.
+            for (size_t m = 0; m < click->materials.size(); ++m) {
+                const Material* a = click->materials[m].get();
+                const Material* b = click->materials[(m + 1) % click->materials.size()].get();
+                if (!a || !b)
+                    continue;
+                const Color ca = a->color(), cb = b->color();
+                const float distance = std::hypot(ca.r - cb.r, ca.g - cb.g, ca.b - cb.b);
+                EXPECT_GE(distance, 0.3f) << part->GetPath() << ": " << a->name() << " then " << b->name();
+            }
             ++tappable;
         }
         EXPECT_GE(tappable, 6) << name;
@@ -105,6 +117,33 @@ TEST_F(SceneFilesTest, EachModelHasTappablePartsAPaletteAndTheDragComponents)
         ASSERT_EQ(back.size(), 1u) << name;
         EXPECT_EQ(back[0].method, "ShowAds");
         EXPECT_EQ(std::get<std::string>(back[0].argument), "Menu");
+    }
+}
+
+// A tap lands on the part drawn under the finger: just above and diagonally beside a wheel's
+// disc is the body, at its centre the wheel.
+TEST_F(SceneFilesTest, AWheelsTapShapeIsItsDisc)
+{
+    Load("Car");
+    GameObject* car = GameObject::Find("Car");
+    ASSERT_NE(car, nullptr);
+    for (const char* name : {"WheelFrontLeft", "WheelBackLeft"}) {
+        GameObject* wheel = GameObject::Find(std::string("Car/") + name);
+        ASSERT_NE(wheel, nullptr) << name;
+        const Vector3 centre = wheel->transform()->position();
+        const Vector3 right = car->transform()->TransformDirection({1, 0, 0});
+        const float radius = 0.4f;
+        auto pick = [&](Vector3 offset) {
+            const Vector3 p = Camera::main()->WorldToScreenPoint(centre + offset);
+            GameObject* hit = PointerEvents::PickObject({p.x, p.y});
+            return hit ? hit->name() : std::string("nothing");
+        };
+        EXPECT_EQ(pick({0, 0, 0}), wheel->name()) << name;
+        EXPECT_EQ(pick({0, radius * 0.8f, 0}), wheel->name()) << name << ": near the top of the disc";
+        EXPECT_EQ(pick({0, radius * 1.15f, 0}), car->name()) << name << ": just above the disc";
+        for (float side : {-1.0f, 1.0f})
+            EXPECT_EQ(pick(right * (side * radius * 0.82f) + Vector3(0, radius * 0.82f, 0)), car->name())
+                << name << ": beside the top of the disc";
     }
 }
 

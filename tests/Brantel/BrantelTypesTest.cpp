@@ -1,4 +1,8 @@
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/FrameworkResources.h"
+#include "Brantel/Localisation/ObjectModel/LocalisationData.h"
+#include "Engine/Assets/Resources.h"
+#include "Engine/Assets/TextAsset.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "support/EngineTest.h"
 
@@ -37,6 +41,28 @@ TEST_F(BrantelTypesTest, TheLibraryFunctionMakesEveryFileNamedClassCreatable)
 
     registry.RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
     EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << "a second registration is a no-op: " << log().Dump();
+}
+
+// The framework's file kinds come with its types, in the one registration, and go with the
+// registry when a new runtime starts.
+TEST_F(BrantelTypesTest, TheLocalisationTableFileKindComesWithTheRegistration)
+{
+    using Brantel::Localisation::ObjectModel::LocalisationData;
+    const auto load = [] {
+        Engine::Resources::SetRoots({Brantel::FrameworkResourcesRoot()});
+        return Engine::Resources::Load<LocalisationData>("Default/Localisation");
+    };
+    EXPECT_EQ(load(), nullptr) << "nothing registers the framework behind the program's back";
+    EXPECT_NE(Engine::Resources::Load<Engine::TextAsset>("Default/Localisation"), nullptr) << "it is still text";
+
+    Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
+    const LocalisationData* table = load();
+    ASSERT_NE(table, nullptr) << log().Dump();
+    EXPECT_EQ(table->name(), "Localisation");
+
+    RestartRuntime();
+    EXPECT_EQ(load(), nullptr) << "a new runtime's registry starts with the engine's kinds only";
+    EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
 }
 
 } // namespace

@@ -25,10 +25,13 @@ uniform mat3 uNormalMatrix;
 uniform vec2 uUvOffset;
 uniform vec2 uUvScale;
 out vec3 vNormal;
+out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    gl_Position = uViewProj * world;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uUvScale + uUvOffset;
     vColor = aColor;
@@ -37,6 +40,7 @@ void main() {
 
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
+in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
@@ -45,12 +49,30 @@ uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uViewPos;
+uniform vec2 uSurface; // metallic, glossiness (negative: no highlight)
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTex, vUv) * uColor * vColor;
     if (uLit == 1) {
-        float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-        c.rgb *= uAmbient + uLightColor * diffuse;
+        vec3 n = normalize(vNormal);
+        vec3 l = -uLightDir;
+        vec3 v = normalize(uViewPos - vWorld);
+        float diffuse = max(dot(n, l), 0.0);
+        // Blinn-Phong highlight: glossier surfaces have smaller, brighter ones.
+        float gloss = max(uSurface.y, 0.0);
+        float shine = mix(6.0, 180.0, gloss);
+        float highlight = pow(max(dot(n, normalize(l + v)), 0.0), shine) * mix(0.15, 1.2, gloss) *
+                          step(0.0, dot(n, l)) * step(0.0, uSurface.y);
+        // Metals show their surroundings instead of a diffuse colour: a bright sky above a
+        // darker floor, tinted by the metal.
+        vec3 r = reflect(-v, n);
+        float sky = smoothstep(-0.25, 0.35, r.y);
+        vec3 surroundings = mix(vec3(0.22, 0.23, 0.26), vec3(1.05, 1.05, 1.1), sky);
+        vec3 matte = c.rgb * (uAmbient + uLightColor * diffuse);
+        vec3 metal = c.rgb * (surroundings * 0.9 + uLightColor * diffuse * 0.15);
+        vec3 tint = mix(vec3(1.0), c.rgb, uSurface.x);
+        c.rgb = mix(matte, metal, uSurface.x) + uLightColor * tint * highlight;
     }
     if (c.a < 0.004) discard;
     fragColor = c;
@@ -124,7 +146,8 @@ GLRenderer::GLRenderer(std::shared_ptr<SdlWindow> window) : m_window(std::move(w
            glGetUniformLocation(program, "uUvScale"),      glGetUniformLocation(program, "uColor"),
            glGetUniformLocation(program, "uLit"),          glGetUniformLocation(program, "uLightDir"),
            glGetUniformLocation(program, "uLightColor"),   glGetUniformLocation(program, "uAmbient"),
-           glGetUniformLocation(program, "uTex")};
+           glGetUniformLocation(program, "uTex"),          glGetUniformLocation(program, "uViewPos"),
+           glGetUniformLocation(program, "uSurface")};
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &m_white);
     glBindTexture(GL_TEXTURE_2D, m_white);
@@ -248,6 +271,7 @@ void GLRenderer::BeginFrame(int32_t width, int32_t height)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_MULTISAMPLE);
     m_lastMesh = nullptr;
     m_lastTexture = 0;
     m_blendState = -1;
@@ -283,6 +307,8 @@ void GLRenderer::BeginCamera(const CameraPass& pass)
     else
         glUniform3f(m_u.lightColor, 0, 0, 0);
     glUniform3f(m_u.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    const Vector3 eye = glm::inverse(pass.view)[3];
+    glUniform3f(m_u.viewPos, eye.x, eye.y, eye.z);
     m_blendState = -1;
 }
 
@@ -322,6 +348,10 @@ void GLRenderer::Draw(const DrawItem& item)
     glUniform2f(m_u.uvScale, item.uvScale.x, item.uvScale.y);
     glUniform4f(m_u.color, item.color.r, item.color.g, item.color.b, item.color.a);
     glUniform1i(m_u.lit, item.lit ? 1 : 0);
+    // Only materials that give a glossiness get a highlight; the rest stay plainly diffuse.
+    const float metallic = item.material ? item.material->GetFloat("_Metallic", 0) : 0;
+    const float gloss = item.material ? item.material->GetFloat("_Glossiness", -1) : -1;
+    glUniform2f(m_u.surface, metallic, gloss);
     glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
 }
 

@@ -59,6 +59,10 @@ public:
     /// A full-screen advert is on screen.
     bool coversScreen() const;
     static Rect BannerRect(const BannerState& banner);
+    /// Banners and full-screen adverts the service still keeps (destroyed ones go at the next
+    /// input step).
+    size_t trackedBanners() const { return m_banners.size(); }
+    size_t trackedInterstitials() const { return m_interstitials.size(); }
 
     void Input() override;
 

@@ -75,6 +75,9 @@ TEST_F(GameProgramTest, HelpAndBadCommandLines)
         {{"--headless", "--input", out.path() + "/missing.json"}, "input script"},
         {{"--headless", "--screenshot", out.path() + "/a.png"}, "--screenshot needs the windowed renderer"},
         {{"--frames", "1"}, "xvfb-run"},
+        {{"--headless", "--window", "720"},
+         "--window needs a size from 64x64 to 16384x16384 such as 720x1280, not '720'"},
+        {{"--headless", "--window", "10x10"}, "--window needs a size"},
     };
     for (const Case& c : cases) {
         const GameRun::Result r = GameRun::Run(c.args);
@@ -157,8 +160,8 @@ TEST_F(GameProgramTest, TappingAndDraggingTheCarHeadless)
 
     const nlohmann::json* cabinState = GameRun::FindObject(state, "/Car/Cabin");
     ASSERT_NE(cabinState, nullptr);
-    EXPECT_EQ(GameRun::MaterialNames(*cabinState), std::vector<std::string>{"Chrome"})
-        << "Glass, then Snow, Charcoal and Chrome after three taps";
+    EXPECT_EQ(GameRun::MaterialNames(*cabinState), std::vector<std::string>{"SunYellow"})
+        << "Glass, then Snow, Charcoal and SunYellow after three taps";
     const nlohmann::json* wheel = GameRun::FindObject(state, "/Car/WheelFrontLeft");
     ASSERT_NE(wheel, nullptr);
     EXPECT_EQ(GameRun::MaterialNames(*wheel), std::vector<std::string>{"Tyre"});

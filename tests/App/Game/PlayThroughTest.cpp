@@ -78,8 +78,10 @@ protected:
     nlohmann::json RunFor(int frames)
     {
         const std::string dump = out.path() + "/dump" + std::to_string(frames) + ".json";
-        const GameRun::Result r = GameRun::Run({"--headless", "--frames", std::to_string(frames), "--input", script,
-                                                "--dump", dump, "--data-dir", out.path() + "/data"});
+        // A data folder of its own: the game remembers paintings, and each run starts new.
+        const std::string data = out.path() + "/data" + std::to_string(++runs);
+        const GameRun::Result r = GameRun::Run(
+            {"--headless", "--frames", std::to_string(frames), "--input", script, "--dump", dump, "--data-dir", data});
         EXPECT_EQ(r.status, 0) << r.output;
         const std::string text = Testing::ReadFile(dump);
         EXPECT_FALSE(text.empty()) << r.output;
@@ -87,6 +89,7 @@ protected:
     }
 
     Testing::TempDir out;
+    int runs = 0;
     std::string script;
     float startYaw = 0;
 };
@@ -101,8 +104,8 @@ TEST_F(PlayThroughTest, SplashMenuCarPaintTurnLiftAndBackThroughTheAdvert)
     ASSERT_EQ(car.value("activeScene", ""), "Car");
     const nlohmann::json* cabin = GameRun::FindObject(car, "/Car/Cabin");
     ASSERT_NE(cabin, nullptr);
-    EXPECT_EQ(GameRun::MaterialNames(*cabin), std::vector<std::string>{"Chrome"})
-        << "three taps: Snow, Charcoal, Chrome";
+    EXPECT_EQ(GameRun::MaterialNames(*cabin), std::vector<std::string>{"SunYellow"})
+        << "three taps: Snow, Charcoal, SunYellow";
     const nlohmann::json* body = GameRun::FindObject(car, "/Car");
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(GameRun::MaterialNames(*body), std::vector<std::string>{"Tangerine (Instance)"}) << "palette colour 5";
@@ -128,13 +131,16 @@ TEST_F(PlayThroughTest, SplashMenuCarPaintTurnLiftAndBackThroughTheAdvert)
     EXPECT_EQ(GameRun::FindObject(menu, "/Car"), nullptr);
     EXPECT_NE(GameRun::FindObject(menu, "/Canvas/CarButton"), nullptr);
     EXPECT_FALSE(menu.at("audioPaused").get<bool>());
-    std::vector<std::string> showing;
-    for (const nlohmann::json& banner : menu.at("banners"))
-        if (banner.at("showing").get<bool>())
-            showing.push_back(banner.at("size").get<std::string>());
-    // The car's standard banner stays up across the scene load, as the ads service keeps it.
-    EXPECT_NE(std::find(showing.begin(), showing.end(), "320x50"), showing.end());
-    EXPECT_NE(std::find(showing.begin(), showing.end(), "smart"), showing.end());
+    // The car's banner went with the car; the menu's own shows once it has loaded (9 s).
+    auto showing = [](const nlohmann::json& dump) {
+        std::vector<std::string> sizes;
+        for (const nlohmann::json& banner : dump.at("banners"))
+            if (banner.at("showing").get<bool>())
+                sizes.push_back(banner.at("size").get<std::string>());
+        return sizes;
+    };
+    EXPECT_EQ(showing(menu), std::vector<std::string>{});
+    EXPECT_EQ(showing(RunFor(540)), std::vector<std::string>{"smart"});
 }
 
 } // namespace

@@ -1,10 +1,7 @@
-#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/GameStructure/GenericGameItems/Components/GenericGameItemManager.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
-#include "Engine/Assets/Resources.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <functional>
 #include <string>
@@ -30,24 +27,17 @@ std::vector<int32_t> NumbersOf(const std::vector<T*>& items)
     return numbers;
 }
 
-class GameItemSetupTest : public Testing::EngineTest {
+class GameItemSetupTest : public Testing::BrantelTest {
 protected:
-    void OnRuntimeCreated() override
-    {
-        Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        Engine::Resources::SetRoots({Testing::FixturePath("managers")});
-    }
+    GameItemSetupTest() : BrantelTest({Testing::FixturePath("managers")}) {}
 
     GameManager* StartGame(const std::function<void(GameManager&)>& configure = {})
     {
-        runtime().BeginBatch();
-        Engine::GameObject* go = Engine::GameObject::Create("GameManager");
-        GameManager* gm = go->AddComponent<GameManager>();
-        gm->DisplayChangeCheckDelay = 0;
-        if (configure)
-            configure(*gm);
-        runtime().EndBatch();
-        return gm;
+        return BrantelTest::StartGame([&configure](GameManager& gm) {
+            gm.DisplayChangeCheckDelay = 0;
+            if (configure)
+                configure(gm);
+        });
     }
 };
 

@@ -1,15 +1,13 @@
 #include "Brantel/Audio/Messages/BackgroundVolumeChangedMessage.h"
 #include "Brantel/Audio/Messages/EffectVolumeChangedMessage.h"
-#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/Game/Messages/DeviceOrientationChangedMessage.h"
 #include "Brantel/GameStructure/Game/Messages/ResolutionChangedMessage.h"
 #include "Brantel/GameStructure/GameItems/Messages/UpdateMessage.h"
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Assets/TextAsset.h"
-#include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <functional>
 #include <string>
@@ -49,7 +47,7 @@ public:
     }
 };
 
-class GameManagerTest : public Testing::EngineTest {
+class GameManagerTest : public Testing::BrantelTest {
 protected:
     // A game manager object with audio sources of the given volumes, created the way a scene
     // load creates it (all components exist before the creation calls run).
@@ -318,7 +316,6 @@ TEST_F(GameManagerTest, LoadResourceTriesTheVariantThenThePlainNameThenDefault)
 
 TEST_F(GameManagerTest, SceneFileSetsTheDesignerSettingsBeforeSetUp)
 {
-    Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
     Testing::TempDir root;
     Testing::WriteFile(root.path() + "/Start.scene.json", R"({
       "objects": [{
@@ -494,7 +491,6 @@ TEST_F(GameManagerTest, FilteredLogFollowsTheConfiguredLevel)
 
 TEST_F(GameManagerTest, GameWideVariablesComeFromTheSceneFileAndTheStoreAndAreSavedWithTheState)
 {
-    Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
     Brantel::Preferences::PreferencesFactory::SetInt("GV.Keys", 7);
     Brantel::Preferences::PreferencesFactory::SetString("GV.Hint", "stored, not persisted");
     Testing::TempDir root;

@@ -1,3 +1,4 @@
+#include "Brantel/FrameworkResources.h"
 #include "Brantel/Localisation/ObjectModel/LocalisationData.h"
 #include "Brantel/Text/CompositeFormat.h"
 #include "support/EngineTest.h"
@@ -10,8 +11,7 @@ class DefaultTableTest : public Testing::EngineTest {};
 
 TEST_F(DefaultTableTest, HoldsEveryFrameworkTextInFourLanguages)
 {
-    auto table =
-        LocalisationData::LoadCsv(std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources/Default/Localisation.csv");
+    auto table = LocalisationData::LoadCsv(Brantel::FrameworkResourcesRoot() + "/Default/Localisation.csv");
     ASSERT_TRUE(table) << log().Dump();
     EXPECT_EQ(table->InternalVerifyState(), std::nullopt);
     EXPECT_EQ(table->GetLanguageNames(), (std::vector<std::string>{"English", "French", "German", "Spanish"}));

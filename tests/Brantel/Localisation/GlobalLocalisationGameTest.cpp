@@ -1,10 +1,10 @@
+#include "Brantel/FrameworkResources.h"
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Localisation/Messages/LocalisationChangedMessage.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Assets/TextAsset.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 using Brantel::GameStructure::GameManager;
 using Brantel::Localisation::GlobalLocalisation;
@@ -23,23 +23,21 @@ struct Inbox {
 
 // The real services: tables and the configuration from resources folders on disk, the game
 // manager's identifier base and bus, the preferences facade.
-class GlobalLocalisationGameTest : public Testing::EngineTest {
+class GlobalLocalisationGameTest : public Testing::BrantelTest {
 protected:
+    GlobalLocalisationGameTest()
+        : BrantelTest({Testing::FixturePath("localisation/game"), Brantel::FrameworkResourcesRoot()})
+    {}
+
     void SetUp() override
     {
-        EngineTest::SetUp();
-        GameManager::RegisterType(Engine::TypeRegistry::Current());
-        Engine::Resources::SetRoots(
-            {Testing::FixturePath("localisation/game"), std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
+        BrantelTest::SetUp();
         Engine::Application::SetSystemLanguage("French");
     }
 
     void MakeGameManager(const std::string& identifierBase)
     {
-        runtime().BeginBatch();
-        Engine::GameObject* go = Engine::GameObject::Create("GameManager");
-        go->AddComponent<GameManager>()->IdentifierBase = identifierBase;
-        runtime().EndBatch();
+        StartGame([&identifierBase](GameManager& gm) { gm.IdentifierBase = identifierBase; });
     }
 };
 
@@ -79,8 +77,7 @@ namespace {
 
 TEST_F(GlobalLocalisationGameTest, ABrokenConfigurationIsReportedAndTheTablesStillLoad)
 {
-    Engine::Resources::SetRoots(
-        {Testing::FixturePath("localisation/badconfig"), std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
+    Engine::Resources::SetRoots({Testing::FixturePath("localisation/badconfig"), Brantel::FrameworkResourcesRoot()});
     EXPECT_EQ(GlobalLocalisation::GetText("Button.Cancel"), "Annuler");
     EXPECT_EQ(GlobalLocalisation::SupportedLanguages(),
               (std::vector<std::string>{"English", "French", "German", "Spanish"}));

@@ -1,3 +1,4 @@
+#include "Brantel/FrameworkResources.h"
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Assets/Resources.h"
@@ -309,7 +310,7 @@ TEST_F(GlobalLocalisationTest, TheRealResourcesFolderProvidesTheFrameworkTable)
     // The default services read the framework's table from disk.
     RestartRuntime();
     Engine::Application::SetSystemLanguage("German");
-    Engine::Resources::SetRoots({std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
+    Engine::Resources::SetRoots({Brantel::FrameworkResourcesRoot()});
     EXPECT_EQ(GlobalLocalisation::Language(), std::nullopt);
     EXPECT_EQ(GlobalLocalisation::GetText("Button.Ok"), "OK");
     EXPECT_EQ(GlobalLocalisation::Language(), "German");

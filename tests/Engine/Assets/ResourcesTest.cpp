@@ -87,18 +87,19 @@ TEST_F(ResourcesTest, AssetsThatReferToEachOtherLoadOnce)
 TEST_F(ResourcesTest, LoadersCanBeAddedPerExtension)
 {
     std::vector<std::string> seen;
-    Resources::AddLoader({".greeting", &typeid(TextAsset), [&seen](const std::string& file, const std::string& path) {
-                              seen.push_back(path);
-                              auto asset = std::make_unique<TextAsset>(Testing::ReadFile(file) + "!");
-                              return Runtime::Current()->AdoptObject(std::move(asset));
-                          }});
+    TypeRegistry::Current().AddLoader(
+        {".greeting", &typeid(TextAsset), [&seen](const std::string& file, const std::string& path) {
+             seen.push_back(path);
+             auto asset = std::make_unique<TextAsset>(Testing::ReadFile(file) + "!");
+             return Runtime::Current()->AdoptObject(std::move(asset));
+         }});
     TextAsset* hello = Resources::Load<TextAsset>("Data/Hello");
     ASSERT_NE(hello, nullptr);
     EXPECT_EQ(hello->text(), "hello!");
     EXPECT_EQ(seen, (std::vector<std::string>{"Data/Hello.greeting"}));
 
-    RestartRuntime(); // a new runtime starts with the built-in loaders and default roots
-    EXPECT_EQ(Resources::roots(), Resources::DefaultRoots());
+    RestartRuntime(); // a new runtime starts with the engine's loaders and no roots
+    EXPECT_TRUE(Resources::roots().empty());
     Resources::SetRoots({Testing::FixturePath("resources/app")});
     EXPECT_EQ(Resources::Load<TextAsset>("Data/Hello"), nullptr);
 }

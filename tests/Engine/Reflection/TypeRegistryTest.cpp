@@ -176,7 +176,10 @@ TEST_F(TypeRegistryTest, DuplicatesAreRefusedWithOneError)
     EXPECT_EQ(log().CountContaining(LogType::Error, "already registered as 'Tests.Deep.Derived'"), 1);
     struct Orphan : Extra {};
     registry().Class<Orphan, Extra>("Tests.Orphan"); // base not registered
-    EXPECT_EQ(log().CountContaining(LogType::Error, "names a base"), 1);
+    EXPECT_EQ(log().CountContaining(LogType::Error, "names a base ((anonymous namespace)::TypeRegistryTest_"
+                                                    "DuplicatesAreRefusedWithOneError_Test::TestBody()::Extra)"),
+              1)
+        << log().Dump();
     EXPECT_EQ(registry().Find("Tests.Orphan"), nullptr);
     struct Twice : ScriptableObject {
         int32_t a = 0;

@@ -12,12 +12,10 @@
 #include "Brantel/GameStructure/Players/ObjectModel/Player.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Core/Event.h"
-
-#include <cxxabi.h>
+#include "Engine/Reflection/TypeName.h"
 
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -33,15 +31,6 @@ public:
     enum class UnlockModeType : int32_t { RandomAll = 0, RandomLocked = 1, NextLocked = 2, GameItem = 3 };
 
 protected:
-    /// The demangled name of `type`, e.g. "Brantel::GameStructure::Levels::ObjectModel::Level".
-    static std::string FullTypeName(const std::type_info& type)
-    {
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-        std::string name = status == 0 && demangled ? demangled : type.name();
-        std::free(demangled);
-        return name;
-    }
     static std::string SimpleTypeName(const std::string& fullName)
     {
         const size_t colon = fullName.rfind(':');
@@ -86,7 +75,7 @@ public:
 
     /// An empty manager; `parent` (a world for its levels) scopes the persisted selection.
     explicit GameItemManager(TParent* parent = nullptr)
-        : m_typeNameFull(FullTypeName(typeid(TGameItem))),
+        : m_typeNameFull(Engine::CppTypeName<TGameItem>()),
           m_typeName(SimpleTypeName(m_typeNameFull)),
           m_parent(parent),
           m_baseKey(parent ? parent->FullKey("") : std::string()),

@@ -1,19 +1,14 @@
 #pragma once
 // A headless runtime whose resources folder is tests/fixtures/dialogs before the framework's
-// own, with the framework's types and the picture loader registered, English texts, and a
-// dialog manager on request.
+// own, with the framework's types registered, English texts, and a dialog manager on request.
 
-#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameObjects/GameObjectHelper.h"
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
-#include "Engine/Assets/Resources.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <string>
 #include <vector>
@@ -23,14 +18,13 @@ namespace DialogsTesting {
 using Brantel::UI::Dialogs::Components::DialogInstance;
 using Brantel::UI::Dialogs::Components::DialogManager;
 
-class DialogsTest : public Testing::EngineTest {
+class DialogsTest : public Testing::BrantelTest {
 protected:
+    DialogsTest() : BrantelTest({Testing::FixturePath("dialogs"), Brantel::FrameworkResourcesRoot()}) {}
+
     void OnRuntimeCreated() override
     {
-        Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        Engine::Resources::SetRoots(
-            {Testing::FixturePath("dialogs"), std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
-        Engine::AddPresentationLoaders();
+        BrantelTest::OnRuntimeCreated();
         Engine::Application::SetSystemLanguage("English");
     }
 

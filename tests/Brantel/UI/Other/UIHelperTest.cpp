@@ -4,18 +4,21 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 using Brantel::UI::Other::UIHelper;
 using Engine::GameObject;
 
 namespace {
 
-class UIHelperTest : public Testing::EngineTest {
+// The framework's own texts come from its resources folder.
+class UIHelperTest : public Testing::BrantelTest {
 protected:
+    UIHelperTest() : BrantelTest({Brantel::FrameworkResourcesRoot()}) {}
+
     void SetUp() override
     {
-        EngineTest::SetUp();
+        BrantelTest::SetUp();
         Engine::Application::SetSystemLanguage("English");
         root = GameObject::Create("Root");
         GameObject* shown = GameObject::Create("Shown", root->transform());

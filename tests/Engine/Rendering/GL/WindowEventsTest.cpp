@@ -78,6 +78,22 @@ TEST_F(WindowEventsTest, ClosingTheWindowQuitsTheApplication)
     EXPECT_EQ(calls, std::vector<std::string>{"Quit"});
 }
 
+TEST_F(WindowEventsTest, ResizingTheWindowResizesTheScreen)
+{
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Screen::width(), 400);
+    SDL_SetWindowSize(window, 300, 500);
+    // The display server answers in its own time.
+    for (int frame = 0; frame < 200 && Screen::width() != 300; ++frame) {
+        SDL_Delay(5);
+        Step();
+    }
+    EXPECT_EQ(Screen::width(), 300);
+    EXPECT_EQ(Screen::height(), 500);
+    EXPECT_TRUE(calls.empty()) << "a resize neither pauses nor quits";
+}
+
 TEST_F(WindowEventsTest, MouseAndKeysReachTheInputFacadeWithTheOriginAtTheBottom)
 {
     SDL_Event down{};

@@ -3,8 +3,7 @@
 #include "Brantel/GameStructure/GameItems/ObjectModel/Counter.h"
 #include "Brantel/GameStructure/GameManager.h"
 #include "Engine/Assets/Resources.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <fmt/format.h>
 
@@ -106,14 +105,8 @@ TEST_F(GameConfigurationInstance, WithoutAnAssetIsTheBuiltInDefaultsAndStaysTheS
     EXPECT_EQ(next->PlayerCounterConfiguration.size(), 4u);
 }
 
-class GameConfigurationResources : public Testing::EngineTest {
+class GameConfigurationResources : public Testing::BrantelTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        GameConfiguration::RegisterType(Engine::TypeRegistry::Current());
-    }
-
     // A configuration asset whose player lives start at `lives`, so each file can be told apart.
     static void WriteConfiguration(const std::string& root, const std::string& path, int32_t lives)
     {
@@ -135,10 +128,7 @@ protected:
 
     void MakeGameManager(const std::string& identifierBase)
     {
-        runtime().BeginBatch();
-        auto* gm = Engine::GameObject::Create("GameManager")->AddComponent<Brantel::GameStructure::GameManager>();
-        gm->IdentifierBase = identifierBase;
-        runtime().EndBatch();
+        StartGame([&identifierBase](Brantel::GameStructure::GameManager& gm) { gm.IdentifierBase = identifierBase; });
     }
 };
 

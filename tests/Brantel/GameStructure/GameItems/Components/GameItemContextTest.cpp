@@ -1,12 +1,9 @@
-#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseRunnable.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/GameStructure/Levels/Components/LevelGameItemContext.h"
 #include "Brantel/GameStructure/Players/Components/PlayerGameItemContext.h"
-#include "Engine/Assets/Resources.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <functional>
 #include <string>
@@ -59,25 +56,24 @@ public:
     std::vector<std::string> runs;
 };
 
-class GameItemContextTest : public Testing::EngineTest {
+class GameItemContextTest : public Testing::BrantelTest {
 protected:
+    GameItemContextTest() : BrantelTest({Testing::FixturePath("managers")}) {}
+
     void OnRuntimeCreated() override
     {
-        Engine::TypeRegistry& registry = Engine::TypeRegistry::Current();
-        registry.RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        registry.Class<CounterRunner, GameItemContextBaseSelectableTypeRunnableCounter>("ContextTests.CounterRunner");
-        Engine::Resources::SetRoots({Testing::FixturePath("managers")});
+        BrantelTest::OnRuntimeCreated();
+        Engine::TypeRegistry::Current().Class<CounterRunner, GameItemContextBaseSelectableTypeRunnableCounter>(
+            "ContextTests.CounterRunner");
     }
 
     GameManager* StartGame()
     {
-        runtime().BeginBatch();
-        GameManager* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        gm->DisplayChangeCheckDelay = 0;
-        gm->LevelSetupMode = GameManager::GameItemSetupMode::Automatic;
-        gm->NumberOfAutoCreatedLevels = 5;
-        runtime().EndBatch();
-        return gm;
+        return BrantelTest::StartGame([](GameManager& gm) {
+            gm.DisplayChangeCheckDelay = 0;
+            gm.LevelSetupMode = GameManager::GameItemSetupMode::Automatic;
+            gm.NumberOfAutoCreatedLevels = 5;
+        });
     }
 
     // A component of type T on a new object, with its context set before its creation calls.

@@ -29,8 +29,7 @@
 #include "Brantel/GameStructure/Players/ObjectModel/Player.h"
 #include "Brantel/GameStructure/Worlds/Messages/WorldChangedMessage.h"
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <memory>
 #include <optional>
@@ -42,7 +41,7 @@ using Game::ObjectModel::GameConfiguration;
 
 namespace {
 
-class MessageCatalogue : public Testing::EngineTest {
+class MessageCatalogue : public Testing::BrantelTest {
 protected:
     template <class T>
     T* Make(int32_t number)
@@ -54,8 +53,7 @@ protected:
     }
     void SetUp() override
     {
-        EngineTest::SetUp();
-        GameConfiguration::RegisterType(Engine::TypeRegistry::Current());
+        BrantelTest::SetUp();
         player = Make<Players::ObjectModel::Player>(0);
     }
     Players::ObjectModel::Player* player = nullptr;

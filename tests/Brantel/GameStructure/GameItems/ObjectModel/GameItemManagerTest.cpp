@@ -1,6 +1,5 @@
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemManager.h"
 
-#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/GameStructure/GenericGameItems/ObjectModel/GenericGameItem.h"
 #include "Brantel/GameStructure/Levels/Messages/LevelChangedMessage.h"
@@ -9,9 +8,7 @@
 #include "Brantel/GameStructure/Players/ObjectModel/PlayerGameItemManager.h"
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
-#include "Engine/Assets/Resources.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <functional>
 #include <set>
@@ -53,23 +50,14 @@ std::vector<int32_t> NumbersOf(const std::vector<Level*>& levels)
     return numbers;
 }
 
-class GameItemManagerTest : public Testing::EngineTest {
+class GameItemManagerTest : public Testing::BrantelTest {
 protected:
-    void OnRuntimeCreated() override
-    {
-        Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        Engine::Resources::SetRoots({Testing::FixturePath("managers")});
-    }
+    GameItemManagerTest() : BrantelTest({Testing::FixturePath("managers")}) {}
 
     // A game manager with the default set-up: player 0 only.
     GameManager* StartGame(const std::function<void(GameManager&)>& configure = {})
     {
-        runtime().BeginBatch();
-        Engine::GameObject* go = Engine::GameObject::Create("GameManager");
-        GameManager* gm = go->AddComponent<GameManager>();
-        if (configure)
-            configure(*gm);
-        runtime().EndBatch();
+        GameManager* gm = BrantelTest::StartGame(configure);
         GameManager::Messenger()->AddListener(typeid(Brantel::GameStructure::Levels::Messages::LevelChangedMessage),
                                               inbox.Delegate());
         GameManager::Messenger()->AddListener(typeid(Brantel::GameStructure::Players::Messages::PlayerChangedMessage),

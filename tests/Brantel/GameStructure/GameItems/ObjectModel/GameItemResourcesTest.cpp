@@ -9,9 +9,8 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <filesystem>
 #include <optional>
@@ -54,19 +53,14 @@ public:
     void ParseJsonGameData(const Engine::Json&) override { ++parsedGameData; }
 };
 
-class GameItemResources : public Testing::EngineTest {
+class GameItemResources : public Testing::BrantelTest {
 protected:
+    GameItemResources() : BrantelTest({Testing::FixturePath("gameitems")}) {}
+
     void OnRuntimeCreated() override
     {
-        Engine::TypeRegistry& registry = Engine::TypeRegistry::Current();
-        GameConfiguration::RegisterType(registry);
-        GameItemExtension::RegisterType(registry);
-        GameItem::RegisterType(registry);
-        Player::RegisterType(registry);
-        Level::RegisterType(registry);
-        LevelTheme::RegisterType(registry);
-        Engine::Resources::SetRoots({Testing::FixturePath("gameitems")});
-        Engine::AddPresentationLoaders();
+        BrantelTest::OnRuntimeCreated();
+        LevelTheme::RegisterType(Engine::TypeRegistry::Current());
     }
 
     template <class T = Level>

@@ -17,8 +17,7 @@
 #include "Brantel/Preferences/PlayerPrefsIntegration/PlayerPrefsHandler.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Assets/Resources.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <fmt/format.h>
 
@@ -74,20 +73,13 @@ struct MessageLog {
     }
 };
 
-class GameItemTest : public Testing::EngineTest {
+class GameItemTest : public Testing::BrantelTest {
 protected:
+    GameItemTest() : BrantelTest({Testing::FixturePath("gameitems")}) {}
+
     void OnRuntimeCreated() override
     {
-        Engine::TypeRegistry& registry = Engine::TypeRegistry::Current();
-        GameConfiguration::RegisterType(registry);
-        Brantel::GameStructure::GameItems::ObjectModel::GameItemExtension::RegisterType(registry);
-        GameItem::RegisterType(registry);
-        Player::RegisterType(registry);
-        Level::RegisterType(registry);
-        World::RegisterType(registry);
-        Character::RegisterType(registry);
-        GenericGameItem::RegisterType(registry);
-        Engine::Resources::SetRoots({Testing::FixturePath("gameitems")});
+        BrantelTest::OnRuntimeCreated();
         bus = std::make_unique<Messenger>();
         messages.ListenTo(*bus);
     }

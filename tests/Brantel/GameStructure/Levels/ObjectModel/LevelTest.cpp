@@ -1,6 +1,5 @@
 #include "Brantel/GameStructure/Levels/ObjectModel/Level.h"
 
-#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 #include "Brantel/GameStructure/GenericGameItems/ObjectModel/GenericGameItem.h"
@@ -10,8 +9,7 @@
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 #include "Brantel/Messaging/Messenger.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <memory>
 #include <string>
@@ -30,11 +28,11 @@ using Brantel::Preferences::PreferencesFactory;
 
 namespace {
 
-class LevelTest : public Testing::EngineTest {
+class LevelTest : public Testing::BrantelTest {
 protected:
     void OnRuntimeCreated() override
     {
-        Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
+        BrantelTest::OnRuntimeCreated();
         bus = std::make_unique<Messenger>();
         const Brantel::Messaging::MessageListenerDelegate listener(this, &LevelTest::Record);
         bus->AddListener(typeid(Brantel::GameStructure::Levels::Messages::StarsWonMessage), listener);

@@ -1,6 +1,5 @@
 #include "Brantel/GameStructure/Players/ObjectModel/Player.h"
 
-#include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 #include "Brantel/GameStructure/GameItems/Messages/CounterFloatAmountChangedMessage.h"
 #include "Brantel/GameStructure/GameItems/Messages/CounterIntAmountBestChangedMessage.h"
@@ -13,8 +12,7 @@
 #include "Brantel/GameStructure/Players/Messages/PlayerScoreChangedMessage.h"
 #include "Brantel/Messaging/Messenger.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "support/EngineTest.h"
+#include "support/BrantelTest.h"
 
 #include <memory>
 #include <string>
@@ -34,11 +32,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class PlayerTest : public Testing::EngineTest {
+class PlayerTest : public Testing::BrantelTest {
 protected:
     void OnRuntimeCreated() override
     {
-        Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
+        BrantelTest::OnRuntimeCreated();
         bus = std::make_unique<Messenger>();
         const Brantel::Messaging::MessageListenerDelegate listener(this, &PlayerTest::Record);
         for (const std::type_info* type :

@@ -3,6 +3,7 @@
 // Without one every test here is skipped. With DIALOG_SCREENSHOTS set to a folder, the pictures
 // are kept there.
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/FrameworkResources.h"
 #include "Brantel/GameObjects/GameObjectHelper.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 #include "Brantel/GameStructure/GameManager.h"
@@ -15,7 +16,6 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/Texture2D.h"
@@ -52,7 +52,7 @@ protected:
     void OnRuntimeCreated() override
     {
         Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        Engine::AddPresentationLoaders();
+        Engine::Resources::SetRoots({Brantel::FrameworkResourcesRoot()});
         Engine::Application::SetSystemLanguage("English");
     }
 

@@ -2,10 +2,10 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/PngWriter.h"
-#include "Engine/Rendering/PresentationTypes.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 
 #include "support/EngineTest.h"
@@ -16,7 +16,7 @@ using namespace Engine;
 
 namespace {
 
-class PresentationTypesTest : public Testing::EngineTest {
+class RenderingTypesTest : public Testing::EngineTest {
 protected:
     void SetUp() override
     {
@@ -29,12 +29,11 @@ protected:
             root + "/Materials/Floor.material.json",
             R"({"shader": "Standard", "color": [0, 1, 0, 1], "texture": "Textures/Wood", "textureOffset": [0.5, 0]})");
         Resources::SetRoots({root});
-        AddPresentationLoaders();
     }
     std::string root;
 };
 
-TEST_F(PresentationTypesTest, ScenesCreateCamerasRenderersShapesAndBodiesFromFiles)
+TEST_F(RenderingTypesTest, ScenesCreateCamerasRenderersShapesAndBodiesFromFiles)
 {
     Testing::WriteFile(root + "/Scenes/Room.scene.json", R"({
       "objects": [
@@ -88,7 +87,30 @@ TEST_F(PresentationTypesTest, ScenesCreateCamerasRenderersShapesAndBodiesFromFil
     EXPECT_EQ(badge->sharedMaterial(), SpriteRenderer::DefaultMaterial()) << "files without materials keep the default";
 }
 
-TEST_F(PresentationTypesTest, BrokenPresentationFilesAreReportedAndLoadNothing)
+// Model files need no presentation back-end: a headless runtime reads them like any resource.
+TEST_F(RenderingTypesTest, AModelFileIsAMeshResource)
+{
+    const float positions[] = {0, 0, 1, 1, 0, 1, 0, 1, 1};
+    const uint16_t indices[] = {0, 1, 2, 0};
+    std::string bin(reinterpret_cast<const char*>(positions), sizeof positions);
+    bin.append(reinterpret_cast<const char*>(indices), sizeof indices);
+    Testing::WriteFile(root + "/Models/tri.bin", bin);
+    Testing::WriteFile(root + "/Models/Tri.gltf", R"({
+      "asset": {"version": "2.0"},
+      "buffers": [{"uri": "tri.bin", "byteLength": 44}],
+      "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 6}],
+      "accessors": [
+        {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0,0,1], "max": [1,1,1]},
+        {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}],
+      "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]}]
+    })");
+    const Mesh* mesh = Resources::Load<Mesh>("Models/Tri");
+    ASSERT_NE(mesh, nullptr) << log().Dump();
+    EXPECT_EQ(mesh->vertices.size(), 3u);
+    EXPECT_EQ(Resources::Load<Mesh>("Models/Tri"), mesh) << "cached";
+}
+
+TEST_F(RenderingTypesTest, BrokenPresentationFilesAreReportedAndLoadNothing)
 {
     Testing::WriteFile(root + "/Materials/Broken.material.json", "{\"shader\": ");
     Testing::WriteFile(root + "/Textures/Broken.png", "not a picture");

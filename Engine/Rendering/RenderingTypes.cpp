@@ -1,14 +1,8 @@
-#include "Engine/Rendering/PresentationTypes.h"
+#include "Engine/Rendering/RenderingTypes.h"
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Physics/BoxCollider.h"
-#include "Engine/Physics/BoxCollider2D.h"
-#include "Engine/Physics/CircleCollider2D.h"
-#include "Engine/Physics/Rigidbody.h"
-#include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/MeshFilter.h"
@@ -24,7 +18,17 @@
 
 namespace Engine {
 
-void RegisterPresentationTypes(TypeRegistry& registry)
+namespace {
+
+Object* Adopt(std::unique_ptr<Object> object)
+{
+    Runtime* rt = Runtime::Current();
+    return object && rt ? rt->AdoptObject(std::move(object)) : nullptr;
+}
+
+} // namespace
+
+void RegisterRenderingTypes(TypeRegistry& registry)
 {
     Texture2D::RegisterType(registry);
     Sprite::RegisterType(registry);
@@ -36,36 +40,15 @@ void RegisterPresentationTypes(TypeRegistry& registry)
     MeshRenderer::RegisterType(registry);
     SpriteRenderer::RegisterType(registry);
     MeshFilter::RegisterType(registry);
-    Collider::RegisterType(registry);
-    BoxCollider::RegisterType(registry);
-    SphereCollider::RegisterType(registry);
-    Collider2D::RegisterType(registry);
-    BoxCollider2D::RegisterType(registry);
-    CircleCollider2D::RegisterType(registry);
-    Rigidbody::RegisterType(registry);
-    Rigidbody2D::RegisterType(registry);
-}
 
-namespace {
-
-Object* Adopt(std::unique_ptr<Object> object)
-{
-    Runtime* rt = Runtime::Current();
-    return object && rt ? rt->AdoptObject(std::move(object)) : nullptr;
-}
-
-} // namespace
-
-void AddPresentationLoaders()
-{
-    Resources::AddLoader({".png", &typeid(Sprite), [](const std::string& file, const std::string&) -> Object* {
-                              auto texture = Texture2D::LoadPng(file);
-                              if (!texture)
-                                  return nullptr;
-                              auto* owned = static_cast<Texture2D*>(Adopt(std::move(texture)));
-                              return Adopt(Sprite::Create(owned));
-                          }});
-    Resources::AddLoader(
+    registry.AddLoader({".png", &typeid(Sprite), [](const std::string& file, const std::string&) -> Object* {
+                            auto texture = Texture2D::LoadPng(file);
+                            if (!texture)
+                                return nullptr;
+                            auto* owned = static_cast<Texture2D*>(Adopt(std::move(texture)));
+                            return Adopt(Sprite::Create(owned));
+                        }});
+    registry.AddLoader(
         {".material.json", &typeid(Material), [](const std::string& file, const std::string& resourcePath) -> Object* {
              std::ifstream in(file, std::ios::binary);
              std::ostringstream text;
@@ -84,10 +67,10 @@ void AddPresentationLoaders()
              return Adopt(Material::FromJson(data, resourcePath, resolve));
          }});
     for (const char* extension : {".gltf", ".glb"})
-        Resources::AddLoader({extension, &typeid(Mesh), [](const std::string& file, const std::string&) -> Object* {
-                                  auto meshes = Mesh::LoadGltf(file);
-                                  return meshes.empty() ? nullptr : Adopt(std::move(meshes.front()));
-                              }});
+        registry.AddLoader({extension, &typeid(Mesh), [](const std::string& file, const std::string&) -> Object* {
+                                auto meshes = Mesh::LoadGltf(file);
+                                return meshes.empty() ? nullptr : Adopt(std::move(meshes.front()));
+                            }});
 }
 
 } // namespace Engine
