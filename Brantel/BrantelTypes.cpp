@@ -81,6 +81,8 @@
 #include "Brantel/UI/Dialogs/Components/DialogInstance.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
 #include "Brantel/UI/Dialogs/Components/DialogShowAnimation.h"
+#include "Brantel/UI/Dialogs/Components/GameOver.h"
+#include "Brantel/UI/Dialogs/Components/PauseWindow.h"
 #include "Brantel/UI/Dialogs/Components/Settings.h"
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -149,6 +151,8 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
     UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
     UI::Dialogs::Components::Settings::RegisterType(registry);
+    UI::Dialogs::Components::GameOver::RegisterType(registry);
+    UI::Dialogs::Components::PauseWindow::RegisterType(registry);
     Social::Components::ShowGameFeedback::RegisterType(registry);
     GameItems::Components::DistanceWeight::RegisterType(registry);
     UI::Other::Components::AbstractClasses::RegisterUpdateModeType(registry);

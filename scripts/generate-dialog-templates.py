@@ -17,6 +17,10 @@ import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Brantel", "Resources", "Dialog")
 DIALOG = "Brantel.UI.Dialogs.Components.DialogInstance"
+GAME_OVER = "Brantel.UI.Dialogs.Components.GameOver"
+PAUSE_WINDOW = "Brantel.UI.Dialogs.Components.PauseWindow"
+# Id of the window component on a template's root, after the dialog's own id 1.
+WINDOW = 2
 
 INK = [0.106, 0.165, 0.290, 1]
 MUTED = [0.357, 0.420, 0.549, 1]
@@ -90,11 +94,13 @@ def image(color, sprite=None, raycast=True, component_id=None):
 
 
 def button(ids, name, label, placement, calls, color=BLUE, active=True, label_size=30):
-    """A coloured button with a white label; `calls` are (method, argument or None) on the dialog."""
+    """A coloured button with a white label; `calls` are (method, argument or None) on the dialog,
+    or (method, argument, component id, component type) on another component of the file."""
     graphic = ids.take()
     on_click = []
-    for method, argument in calls:
-        call = {"target": {"ref": 1}, "component": DIALOG, "method": method}
+    for method, argument, *owner in calls:
+        target, component = owner if owner else (1, DIALOG)
+        call = {"target": {"ref": target}, "component": component, "method": method}
         if argument is not None:
             call["argument"] = argument
         on_click.append(call)
@@ -164,10 +170,14 @@ def general_message():
         ids, [button(ids, "TextButton", "Button", {"type": "Engine.UI.RectTransform"}, [], active=False)]))
 
 
-def with_ids(name, size, make_children, root_components=()):
-    """Id 1 is the dialog component on the root, which the buttons call."""
+def with_ids(name, size, make_children, root_components=(), window=None):
+    """Id 1 is the dialog component on the root, which the buttons call; a window component
+    (`window`, its type) goes beside it with id 2."""
     ids = Ids()
     ids.take()
+    if window:
+        assert ids.take() == WINDOW
+        root_components = [{"type": window, "id": WINDOW}, *root_components]
     return dialog(name, size, make_children(ids), root_components=root_components)
 
 
@@ -187,7 +197,7 @@ def game_feedback_dialog():
 
 def label_value(name, result_name, label, y, value=""):
     return obj(name, [at((0.5, 1), (0.5, 1), (520, 44), (0, y))], [
-        obj("Label", [rect([0, 0], [0.5, 1], [0, 0.5], [0, 0], [0, 0]), text(label, 28, MUTED, "MiddleLeft")]),
+        obj(name + "Label", [rect([0, 0], [0.5, 1], [0, 0.5], [0, 0], [0, 0]), text(label, 28, MUTED, "MiddleLeft")]),
         obj(result_name, [rect([0.5, 0], [1, 1], [1, 0.5], [0, 0], [0, 0]),
                           text(value, 30, INK, "MiddleRight", bold=True)]),
     ])
@@ -229,10 +239,11 @@ def game_over():
             obj("Score", [at((0.5, 1), (0.5, 1), (560, 76), (0, -354))], [
                 obj("ScoreResult", [stretch(), text("", 28, INK, bold=True, best_fit=True)])]),
             obj("TargetCoins", [at((0.5, 1), (0.5, 1), (560, 36), (0, -432)), text("", 22, MUTED, best_fit=True)]),
-            button_row([button(ids, "RetryButton", "Retry", placement, [], GREY),
-                        button(ids, "ContinueButton", "Continue", placement, [], BLUE)]),
+            button_row([button(ids, "RetryButton", "Retry", placement, [("Retry", None, WINDOW, GAME_OVER)], GREY),
+                        button(ids, "ContinueButton", "Continue", placement,
+                               [("Continue", None, WINDOW, GAME_OVER)], BLUE)]),
         ]
-    return with_ids("GameOver", (640, 580), children)
+    return with_ids("GameOver", (640, 580), children, window=GAME_OVER)
 
 
 def pause_window():
@@ -243,21 +254,24 @@ def pause_window():
             {"type": "Engine.UI.GridLayoutGroup",
              "fields": {"cellSize": [360, 68], "spacing": [0, 16], "childAlignment": "UpperCenter",
                         "constraint": "FixedColumnCount", "constraintCount": 1}}], [
-            button(ids, "Resume", "Resume", placement, [], GREEN),
-            button(ids, "Restart", "Restart", placement, [], BLUE, active=False),
-            button(ids, "Options", "Options", placement, [], BLUE, active=False),
-            button(ids, "ExitLevel", "Exit level", placement, [], GREY, active=False),
-            button(ids, "Quit", "Quit", placement, [], RED, active=False),
+            button(ids, "Resume", "Resume", placement, [("Resume", None, WINDOW, PAUSE_WINDOW)], GREEN),
+            button(ids, "Restart", "Restart", placement, [("Restart", None, WINDOW, PAUSE_WINDOW)], BLUE,
+                   active=False),
+            button(ids, "Options", "Options", placement, [("Options", None, WINDOW, PAUSE_WINDOW)], BLUE,
+                   active=False),
+            button(ids, "ExitLevel", "Exit level", placement, [("ExitLevel", None, WINDOW, PAUSE_WINDOW)], GREY,
+                   active=False),
+            button(ids, "Quit", "Quit", placement, [("Quit", None, WINDOW, PAUSE_WINDOW)], RED, active=False),
         ])
         return [title("Paused"), column]
-    return with_ids("PauseWindow", (520, 560), children)
+    return with_ids("PauseWindow", (520, 560), children, window=PAUSE_WINDOW)
 
 
 def slider(ids, name, label, y):
     fill = ids.take()
     handle = ids.take()
     return obj(name + "Row", [at((0.5, 1), (0.5, 1), (560, 60), (0, y))], [
-        obj("Label", [rect([0, 0], [0.35, 1], [0, 0.5], [0, 0], [0, 0]), text(label, 28, INK, "MiddleLeft")]),
+        obj(name + "Label", [rect([0, 0], [0.35, 1], [0, 0.5], [0, 0], [0, 0]), text(label, 28, INK, "MiddleLeft")]),
         obj(name, [rect([0.38, 0.5], [1, 0.5], [0.5, 0.5], [0, 28], [0, 0]),
                    {"type": "Engine.UI.Slider",
                     "fields": {"minValue": 0, "maxValue": 1, "value": 1, "fillRect": {"ref": fill},
@@ -280,7 +294,8 @@ def settings_window():
         placement = {"type": "Engine.UI.RectTransform"}
         caption = ids.take()
         language = obj("LanguageRow", [at((0.5, 1), (0.5, 1), (560, 60), (0, -260))], [
-            obj("Label", [rect([0, 0], [0.35, 1], [0, 0.5], [0, 0], [0, 0]), text("Language", 28, INK, "MiddleLeft")]),
+            obj("LanguageLabel", [rect([0, 0], [0.35, 1], [0, 0.5], [0, 0], [0, 0]),
+                                  text("Language", 28, INK, "MiddleLeft")]),
             obj("LanguageDropdown", [rect([0.38, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
                                      image([0.90, 0.92, 0.96, 1]),
                                      {"type": "Engine.UI.Dropdown",

@@ -4,6 +4,7 @@
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
+#include "Brantel/UI/Dialogs/DialogLabels.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 
@@ -39,6 +40,15 @@ DialogManager* Manager()
     return manager;
 }
 
+/// The prompt template's own buttons, in the current language.
+void LabelPromptButtons(UI::Dialogs::Components::DialogInstance* dialog)
+{
+    if (dialog)
+        UI::Dialogs::DialogLabels::Apply(
+            dialog->gameObject(),
+            {{"YesButton", "Button.Yes"}, {"LaterButton", "GameFeedback.Later"}, {"NoButton", "Button.No"}});
+}
+
 } // namespace
 
 GameFeedback::GameFeedback()
@@ -70,9 +80,10 @@ void GameFeedback::Reset()
 void GameFeedback::GameFeedbackUnsureIfTheyLike()
 {
     if (DialogManager* manager = Manager())
-        manager->Show(std::string("GameFeedbackDialog"), std::nullopt, std::string("GameFeedback.FeedbackTitle"),
-                      std::nullopt, std::nullopt, PromptText("GameFeedback.AssumeLike"), std::nullopt, {},
-                      &GameFeedback::LikeCallback, DialogButtonsType::YesNo);
+        LabelPromptButtons(manager->Show(std::string("GameFeedbackDialog"), std::nullopt,
+                                         std::string("GameFeedback.FeedbackTitle"), std::nullopt, std::nullopt,
+                                         PromptText("GameFeedback.AssumeLike"), std::nullopt, {},
+                                         &GameFeedback::LikeCallback, DialogButtonsType::YesNo));
     SetHasAskedToRate(true);
 }
 
@@ -91,9 +102,9 @@ void GameFeedback::GameFeedbackAssumeTheyLikeOptional()
                           ? "GameFeedback.AssumeLikeOptionaliOS"
                           : "GameFeedback.AssumeLikeOptionalAndroid";
     if (DialogManager* manager = Manager())
-        manager->Show(std::string("GameFeedbackDialog"), std::nullopt, std::string("GameFeedback.RateTitle"),
-                      std::nullopt, std::nullopt, PromptText(key), std::nullopt, {}, &GameFeedback::RateCallback,
-                      DialogButtonsType::Custom);
+        LabelPromptButtons(manager->Show(
+            std::string("GameFeedbackDialog"), std::nullopt, std::string("GameFeedback.RateTitle"), std::nullopt,
+            std::nullopt, PromptText(key), std::nullopt, {}, &GameFeedback::RateCallback, DialogButtonsType::Custom));
     SetHasAskedToRate(true);
 }
 

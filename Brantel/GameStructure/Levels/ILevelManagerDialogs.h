@@ -1,6 +1,7 @@
 #pragma once
 // The windows the level manager opens: implemented by the dialog code (a scene component) and
-// handed to LevelManager::SetDialogs. Without one, pausing and ending a level open nothing.
+// handed to LevelManager::SetDialogs, or installed as the default with SetDefaultDialogs. With
+// neither, pausing and ending a level open nothing.
 
 namespace Brantel::GameStructure::Levels {
 

@@ -19,6 +19,13 @@ Engine::Ref<ILevelManagerDialogs>& DialogsSlot()
     static Engine::ProcessState<Engine::Ref<ILevelManagerDialogs>> slot;
     return *slot;
 }
+
+// The scene's own windows, used when no dialogs were set; stateless, so a plain pointer.
+ILevelManagerDialogs*& DefaultDialogsSlot()
+{
+    static ILevelManagerDialogs* slot = nullptr;
+    return slot;
+}
 } // namespace
 
 ObjectModel::Level* LevelManager::Level() const
@@ -142,7 +149,14 @@ void LevelManager::Update()
 
 void LevelManager::SetDialogs(ILevelManagerDialogs* dialogs) { DialogsSlot() = dialogs; }
 
-ILevelManagerDialogs* LevelManager::Dialogs() { return DialogsSlot().get(); }
+void LevelManager::SetDefaultDialogs(ILevelManagerDialogs* dialogs) { DefaultDialogsSlot() = dialogs; }
+
+ILevelManagerDialogs* LevelManager::Dialogs()
+{
+    if (ILevelManagerDialogs* dialogs = DialogsSlot().get())
+        return dialogs;
+    return DefaultDialogsSlot();
+}
 
 void LevelManager::RegisterType(Engine::TypeRegistry& registry)
 {

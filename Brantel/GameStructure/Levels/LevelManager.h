@@ -67,6 +67,10 @@ public:
     /// The windows to open; none leaves pausing and ending without a window. Kept as a weak
     /// reference to the scene component that implements them.
     static void SetDialogs(ILevelManagerDialogs* dialogs);
+    /// Used when none were set: the framework's windows, which must hold no state of their own
+    /// (kept across runtimes as a plain pointer).
+    static void SetDefaultDialogs(ILevelManagerDialogs* dialogs);
+    /// The set dialogs, else the default ones, else none.
     static ILevelManagerDialogs* Dialogs();
 
     void GameSetup() override;

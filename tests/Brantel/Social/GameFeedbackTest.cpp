@@ -182,4 +182,16 @@ TEST_F(GameFeedbackTest, ThePlainPromptUsesTheGeneralTemplateWithAnOkButton)
     EXPECT_FALSE(GameFeedback().HasRated()) << "a desktop build does not count as rated";
 }
 
+TEST_F(GameFeedbackTest, ThePromptsOwnButtonsSpeakThePlayersLanguage)
+{
+    Brantel::Localisation::GlobalLocalisation::Load();
+    Brantel::Localisation::GlobalLocalisation::SetLanguage("German");
+    GameFeedback().GameFeedbackAssumeTheyLikeOptional();
+    ASSERT_EQ(Shown().size(), 1u);
+    const DialogInstance* dialog = Shown().front();
+    EXPECT_EQ(TextOf(dialog, "YesButton"), "Ja");
+    EXPECT_EQ(TextOf(dialog, "LaterButton"), "Sp\xC3\xA4ter");
+    EXPECT_EQ(TextOf(dialog, "NoButton"), "Nein");
+}
+
 } // namespace

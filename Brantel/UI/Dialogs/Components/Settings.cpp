@@ -4,6 +4,7 @@
 #include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
+#include "Brantel/UI/Dialogs/DialogLabels.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 #include <string>
@@ -50,6 +51,12 @@ void Settings::GameSetup()
 
 void Settings::Show()
 {
+    DialogLabels::Apply(gameObject(), {{"ph_Title", "Settings.Title"},
+                                       {"MusicSliderLabel", "Settings.Music"},
+                                       {"SfxSliderLabel", "Settings.Effects"},
+                                       {"LanguageLabel", "Settings.Language"},
+                                       {"CancelButton", "Button.Cancel"},
+                                       {"OkButton", "Button.Ok"}});
     GameManager* gameManager = GameManager::Instance();
     if (gameManager) {
         _oldBackGroundAudioVolume = gameManager->BackGroundAudioVolume();

@@ -5,6 +5,12 @@
 #include "Brantel/BrantelTypes.h"
 #include "Brantel/FrameworkResources.h"
 #include "Brantel/GameObjects/GameObjectHelper.h"
+#include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
+#include "Brantel/GameStructure/GameManager.h"
+#include "Brantel/GameStructure/Levels/LevelManager.h"
+#include "Brantel/UI/Dialogs/Components/GameOver.h"
+#include "Engine/Assets/Instantiate.h"
+#include "Engine/Core/Time.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Application.h"
@@ -20,14 +26,21 @@
 #include "support/WindowedTest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 using Brantel::GameObjects::GameObjectHelper;
+using Brantel::GameStructure::GameManager;
+using Brantel::GameStructure::Game::ObjectModel::CounterConfiguration;
+using Brantel::GameStructure::Game::ObjectModel::GameConfiguration;
+using Brantel::GameStructure::Levels::LevelManager;
+using Brantel::GameStructure::Levels::ObjectModel::Level;
 using Brantel::UI::Dialogs::Components::DialogButtonsType;
 using Brantel::UI::Dialogs::Components::DialogInstance;
 using Brantel::UI::Dialogs::Components::DialogManager;
+using Brantel::UI::Dialogs::Components::GameOver;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Texture2D;
@@ -71,11 +84,6 @@ protected:
     static GameObject* Child(DialogInstance* dialog, const std::string& name)
     {
         return GameObjectHelper::GetChildNamedGameObject(dialog->gameObject(), name, true);
-    }
-
-    static void SetText(DialogInstance* dialog, const std::string& name, const std::string& value)
-    {
-        Child(dialog, name)->GetComponent<Engine::Text>()->SetText(value);
     }
 
     static std::string TextOf(DialogInstance* dialog, const std::string& name)
@@ -158,26 +166,40 @@ TEST_F(DialogScreenshotTest, TheGameOverWindowOfAWonLevelWithThreeStarsAndANewHi
 {
     if (!Open(1280, 720))
         GTEST_SKIP() << skipReason;
-    // Filled in as a won level's results would fill it.
-    DialogInstance* dialog = manager->Create(std::string("GameOver"));
-    ASSERT_NE(dialog, nullptr);
-    Child(dialog, "Won")->SetActive(true);
-    SetText(dialog, "AchievementText", "You scored 120 points in Level 3!");
-    for (const char* star : {"Star1", "Star2", "Star3"}) {
-        GameObjectHelper::GetChildNamedGameObject(Child(dialog, star), "NotWon", true)->SetActive(false);
-        GameObjectHelper::GetChildNamedGameObject(Child(dialog, star), "Won", true)->SetActive(true);
-    }
-    Child(dialog, "StarWon")->SetActive(true);
-    SetText(dialog, "TimeResult", "01.05");
-    SetText(dialog, "CoinsResult", "35");
-    SetText(dialog, "ScoreResult", "Score: 120\nNew high score!");
-    SetText(dialog, "TargetCoins", "Coin target reached!");
-    dialog->Show(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}, {}, true,
-                 DialogButtonsType::Custom);
+    // A won level of a game with three levels, filled in by the window itself: all three stars
+    // won in this play, a new best score of 120, 35 coins, a minute and five seconds.
+    Engine::WallClock::SetFixed(Engine::WallClock::TimePoint{} + std::chrono::hours(24 * 400));
+    GameConfiguration::Instance()->LevelCounterConfiguration[1].SaveBest = CounterConfiguration::SaveType::None;
+    runtime().BeginBatch();
+    auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    gameManager->DisplayChangeCheckDelay = 0;
+    gameManager->LevelSetupMode = GameManager::GameItemSetupMode::Automatic;
+    gameManager->LevelUnlockMode = GameManager::UnlockModeType::Completion;
+    gameManager->NumberOfAutoCreatedLevels = 3;
+    auto* levelManager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    runtime().EndBatch();
+    levelManager->StartLevel();
+    Level* level = gameManager->Levels()->Selected();
+    level->SetScore(120);
+    level->SetCoins(35);
+    level->SetStarsWon(0b111);
+    Engine::WallClock::Advance(std::chrono::seconds(65));
+    auto* gameOver =
+        Engine::Instantiate(Engine::Resources::Load<GameObject>("Dialog/GameOver"))->GetComponent<GameOver>();
+    ASSERT_NE(gameOver, nullptr) << log().Dump();
+    DialogInstance* dialog = gameOver->DialogInstance.get();
+    gameOver->Show(true);
+    GameConfiguration::Instance()->LevelCounterConfiguration[1].SaveBest = CounterConfiguration::SaveType::Always;
+    Engine::WallClock::SetSource({});
     auto shot = Shoot("gameover-won");
     ASSERT_NE(shot, nullptr) << log().Dump();
     EXPECT_EQ(TextOf(dialog, "Won"), "Level complete!");
     EXPECT_FALSE(Child(dialog, "Lost")->activeSelf());
+    EXPECT_EQ(TextOf(dialog, "AchievementText"), "You scored 120 points in Level 1!");
+    EXPECT_EQ(TextOf(dialog, "TimeResult"), "01.05");
+    EXPECT_EQ(TextOf(dialog, "CoinsResult"), "35");
+    EXPECT_EQ(TextOf(dialog, "ScoreResult"), "Score: 120\nNew high score!");
+    EXPECT_TRUE(Child(dialog, "StarWon")->activeSelf());
 
     ExpectDimmedAroundALightPanel(*shot, 640 - 300, 360);
     // The three gold stars sit 146 units below the panel's top (panel 580 high).
