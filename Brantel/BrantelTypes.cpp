@@ -4,6 +4,39 @@
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 #include "Brantel/GameStructure/GameItems/Components/DistanceWeight.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerCoins.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerScore.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerLives.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerHealth.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionLevelCoins.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionLevelScore.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionLevelUnlocked.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionGameItemCoins.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionGameItemScore.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionGameItemCounterAmount.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionGameItemCounterAmountBest.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionGameItemUnlocked.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionGameItemCanUnlockWithCoins.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionGameItemCanUnlockWithCompletion.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionGameItemPlayerHasCoinsToUnlock.h"
+#include "Brantel/GameStructure/Game/GameConditions/GameConditionGameItemMatchesGameItem.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameActionTarget.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameActionGameItemContext.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameActionGameItemContextSelectableType.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameActionGameItemContextSelectableTypeCounter.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameConditionBool.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameConditionInt.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameConditionFloat.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameConditionGameItemContext.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameConditionGameItemContextSelectableType.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameConditionGameItemContextSelectableTypeBool.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameConditionGameItemContextSelectableTypeInt.h"
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameConditionGameItemContextSelectableTypeCounter.h"
+#include "Brantel/GameStructure/Game/ObjectModel/GameAction.h"
+#include "Brantel/GameStructure/Game/ObjectModel/GameActionHelper.h"
+#include "Brantel/GameStructure/Game/ObjectModel/GameCondition.h"
+#include "Brantel/GameStructure/Game/ObjectModel/GameConditionHelper.h"
+#include "Brantel/GameStructure/Levels/LevelManager.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
@@ -58,6 +91,40 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     UI::Dialogs::Components::Settings::RegisterType(registry);
     Social::Components::ShowGameFeedback::RegisterType(registry);
     GameItems::Components::DistanceWeight::RegisterType(registry);
+    // Actions and conditions: the bases, then the concrete classes.
+    Game::ObjectModel::GameActionHelper::RegisterType(registry);
+    Game::ObjectModel::GameConditionHelper::RegisterType(registry);
+    Game::ObjectModel::GameAction::RegisterType(registry);
+    Game::ObjectModel::GameCondition::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameActionTarget::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameActionGameItemContext::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameActionGameItemContextSelectableType::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameActionGameItemContextSelectableTypeCounter::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameConditionBool::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameConditionInt::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameConditionFloat::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameConditionGameItemContext::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameConditionGameItemContextSelectableType::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameConditionGameItemContextSelectableTypeBool::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameConditionGameItemContextSelectableTypeInt::RegisterType(registry);
+    Game::ObjectModel::AbstractClasses::GameConditionGameItemContextSelectableTypeCounter::RegisterType(registry);
+    Game::GameConditions::GameConditionPlayerCoins::RegisterType(registry);
+    Game::GameConditions::GameConditionPlayerScore::RegisterType(registry);
+    Game::GameConditions::GameConditionPlayerLives::RegisterType(registry);
+    Game::GameConditions::GameConditionPlayerHealth::RegisterType(registry);
+    Game::GameConditions::GameConditionLevelCoins::RegisterType(registry);
+    Game::GameConditions::GameConditionLevelScore::RegisterType(registry);
+    Game::GameConditions::GameConditionLevelUnlocked::RegisterType(registry);
+    Game::GameConditions::GameConditionGameItemCoins::RegisterType(registry);
+    Game::GameConditions::GameConditionGameItemScore::RegisterType(registry);
+    Game::GameConditions::GameConditionGameItemCounterAmount::RegisterType(registry);
+    Game::GameConditions::GameConditionGameItemCounterAmountBest::RegisterType(registry);
+    Game::GameConditions::GameConditionGameItemUnlocked::RegisterType(registry);
+    Game::GameConditions::GameConditionGameItemCanUnlockWithCoins::RegisterType(registry);
+    Game::GameConditions::GameConditionGameItemCanUnlockWithCompletion::RegisterType(registry);
+    Game::GameConditions::GameConditionGameItemPlayerHasCoinsToUnlock::RegisterType(registry);
+    Game::GameConditions::GameConditionGameItemMatchesGameItem::RegisterType(registry);
+    Levels::LevelManager::RegisterType(registry);
 }
 
 } // namespace Brantel

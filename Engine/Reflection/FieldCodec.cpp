@@ -96,13 +96,56 @@ bool ReadRecord(const Json& j, void* record, const std::vector<FieldInfo>& field
     return true;
 }
 
-Json WriteRecord(const void* record, const std::vector<FieldInfo>& fields, WriteContext& ctx)
+Json WriteRecord(const void* record, const std::vector<FieldInfo>& fields, WriteContext& ctx, const void* defaults)
 {
     Json out = Json::object();
-    for (const FieldInfo& f : fields)
-        if (!f.readOnly)
-            out[f.name] = f.write(record, ctx);
+    for (const FieldInfo& f : fields) {
+        if (f.readOnly)
+            continue;
+        Json value = f.write(record, ctx);
+        if (defaults) {
+            WriteContext quiet(ctx.file(), ctx.registry());
+            quiet.SetQuiet(true);
+            if (f.write(defaults, quiet) == value)
+                continue;
+        }
+        out[f.name] = std::move(value);
+    }
     return out;
 }
 
 } // namespace Engine::Detail
+
+namespace Engine {
+
+bool FieldCodec<JsonObjectText>::Read(const Json& j, JsonObjectText& v, ReadContext& ctx)
+{
+    if (j.is_object()) {
+        v.text = j.empty() ? std::string() : j.dump();
+        return true;
+    }
+    if (!Detail::ExpectType(j, j.is_string(), "object", ctx))
+        return false;
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.empty()) {
+        v.text.clear();
+        return true;
+    }
+    const Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        ctx.Error("expected the text of a JSON object");
+        return false;
+    }
+    v.text = parsed.empty() ? std::string() : parsed.dump();
+    return true;
+}
+
+Json FieldCodec<JsonObjectText>::Write(const JsonObjectText& v, WriteContext&)
+{
+    if (v.text.empty())
+        return Json::object();
+    const Json parsed = Json::parse(v.text, nullptr, false);
+    return parsed.is_object() ? parsed : Json::object();
+}
+
+} // namespace Engine

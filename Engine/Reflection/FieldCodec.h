@@ -12,6 +12,7 @@
 //   std::vector<T>, std::array<T, N>           array; a bad element is reported and left out
 //   records (structs with DescribeFields)      object keyed by field name
 //   Ref<T>                                     null, {"ref": localId} or {"asset": "resource/path"}
+//   JsonObjectText                             a JSON object (a string holding one is accepted)
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
@@ -339,6 +340,21 @@ struct FieldCodec<std::array<T, N>> {
         for (auto& element : v)
             VisitFieldRefs(element, visit);
     }
+};
+
+/// Settings kept as the text of one JSON object, for data that another reader applies later
+/// (the embedded settings of framework objects). Empty text means no settings.
+struct JsonObjectText {
+    std::string text;
+    friend bool operator==(const JsonObjectText&, const JsonObjectText&) = default;
+};
+
+template <>
+struct FieldCodec<JsonObjectText> {
+    static constexpr bool kHasRefs = false;
+    /// Files write the object itself; a string with an object's text (or empty) is accepted too.
+    static bool Read(const Json& j, JsonObjectText& v, ReadContext& ctx);
+    static Json Write(const JsonObjectText& v, WriteContext& ctx);
 };
 
 template <class T>

@@ -163,17 +163,48 @@ const std::vector<FieldInfo>& RecordFieldTable()
 namespace Detail {
 /// Reads a JSON object into a record through its table; unknown keys are reported.
 bool ReadRecord(const Json& j, void* record, const std::vector<FieldInfo>& fields, ReadContext& ctx);
-Json WriteRecord(const void* record, const std::vector<FieldInfo>& fields, WriteContext& ctx);
+/// With `defaults`, fields whose written value equals the default record's are left out.
+Json WriteRecord(const void* record, const std::vector<FieldInfo>& fields, WriteContext& ctx,
+                 const void* defaults = nullptr);
 } // namespace Detail
+
+/// A record that checks itself once its fields are read (the whole record, with the reader's
+/// position still on it) declares `void OnFieldsRead(Engine::ReadContext&)`.
+template <class R>
+concept RecordWithReadHook = requires(R& r, ReadContext& ctx)
+{
+    r.OnFieldsRead(ctx);
+};
+
+/// A record whose written form leaves out the fields equal to a default-constructed record
+/// declares `static constexpr bool kWriteChangedFieldsOnly = true`, so that compact hand-written
+/// entries save back as written.
+template <class R>
+concept RecordWritingChangedFieldsOnly = requires
+{
+    requires R::kWriteChangedFieldsOnly;
+};
 
 template <RecordType R>
 struct FieldCodec<R> {
     static constexpr bool kHasRefs = true; // cannot be known at compile time; visiting is cheap
     static bool Read(const Json& j, R& v, ReadContext& ctx)
     {
-        return Detail::ReadRecord(j, &v, RecordFieldTable<R>(), ctx);
+        if (!Detail::ReadRecord(j, &v, RecordFieldTable<R>(), ctx))
+            return false;
+        if constexpr (RecordWithReadHook<R>)
+            v.OnFieldsRead(ctx);
+        return true;
     }
-    static Json Write(const R& v, WriteContext& ctx) { return Detail::WriteRecord(&v, RecordFieldTable<R>(), ctx); }
+    static Json Write(const R& v, WriteContext& ctx)
+    {
+        if constexpr (RecordWritingChangedFieldsOnly<R>) {
+            static const R fresh{};
+            return Detail::WriteRecord(&v, RecordFieldTable<R>(), ctx, &fresh);
+        } else {
+            return Detail::WriteRecord(&v, RecordFieldTable<R>(), ctx);
+        }
+    }
     static void VisitRefs(R& v, const RefVisitor& visit)
     {
         for (const FieldInfo& f : RecordFieldTable<R>())

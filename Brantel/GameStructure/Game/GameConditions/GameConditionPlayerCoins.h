@@ -1,0 +1,15 @@
+#pragma once
+// Tests the selected player's coins; not met while there is none.
+
+#include "Brantel/GameStructure/Game/ObjectModel/AbstractClasses/GameConditionInt.h"
+
+namespace Brantel::GameStructure::Game::GameConditions {
+
+class GameConditionPlayerCoins : public ObjectModel::AbstractClasses::GameConditionInt {
+public:
+    std::optional<int32_t> GetObservedValue() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
+
+} // namespace Brantel::GameStructure::Game::GameConditions
