@@ -1,4 +1,15 @@
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/GameObjects/Components/AbstractClasses/EnableDisableGameObject.h"
+#include "Brantel/GameObjects/Components/AbstractClasses/RunOnState.h"
+#include "Brantel/GameObjects/Components/AbstractClasses/RunOnce.h"
+#include "Brantel/GameObjects/Components/AutoDestructWhenNoChildren.h"
+#include "Brantel/GameObjects/Components/EnableBasedUponFlag.h"
+#include "Brantel/GameObjects/Components/EnableComponentOnce.h"
+#include "Brantel/GameObjects/Components/EnableGameObjectOnce.h"
+#include "Brantel/GameObjects/Components/SetBoolOnce.h"
+#include "Brantel/GameObjects/Components/SetTriggerOnce.h"
+#include "Brantel/GameStructure/Game/Components/ConditionalAction.h"
+#include "Brantel/GameStructure/Game/Components/RunGameActions.h"
 
 #include "Brantel/GameStructure/Characters/Components/CharacterGameItemContext.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
@@ -125,6 +136,17 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::GameConditions::GameConditionGameItemPlayerHasCoinsToUnlock::RegisterType(registry);
     Game::GameConditions::GameConditionGameItemMatchesGameItem::RegisterType(registry);
     Levels::LevelManager::RegisterType(registry);
+    GameObjects::Components::AbstractClasses::RunOnState::RegisterType(registry);
+    GameObjects::Components::AbstractClasses::RunOnce::RegisterType(registry);
+    GameObjects::Components::AbstractClasses::EnableDisableGameObject::RegisterType(registry);
+    GameObjects::Components::EnableBasedUponFlag::RegisterType(registry);
+    GameObjects::Components::EnableComponentOnce::RegisterType(registry);
+    GameObjects::Components::EnableGameObjectOnce::RegisterType(registry);
+    GameObjects::Components::SetBoolOnce::RegisterType(registry);
+    GameObjects::Components::SetTriggerOnce::RegisterType(registry);
+    GameObjects::Components::AutoDestructWhenNoChildren::RegisterType(registry);
+    Game::Components::RunGameActions::RegisterType(registry);
+    Game::Components::ConditionalAction::RegisterType(registry);
 }
 
 } // namespace Brantel
