@@ -10,6 +10,29 @@
 #include "Brantel/GameObjects/Components/SetTriggerOnce.h"
 #include "Brantel/GameStructure/Game/Components/ConditionalAction.h"
 #include "Brantel/GameStructure/Game/Components/RunGameActions.h"
+#include "Brantel/GameStructure/Game/GameActions/Audio/GameActionPlayAudioClip.h"
+#include "Brantel/GameStructure/Game/GameActions/Cistrel/GameActionAddPooledItem.h"
+#include "Brantel/GameStructure/Game/GameActions/Cistrel/GameActionCistrelInformation.h"
+#include "Brantel/GameStructure/Game/GameActions/GameItem/GameActionGameItemChangeCounterAmount.h"
+#include "Brantel/GameStructure/Game/GameActions/GameItem/GameActionGameItemSetCounterAmount.h"
+#include "Brantel/GameStructure/Game/GameActions/GameItem/GameActionGameItemUnlock.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionDestroyGameObject.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionDisableGameObject.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionEnableGameObject.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionInstantiatePrefab.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionPhysics2DRigidbodyType.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionSwapGameObjects.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionChangeLevelCoins.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionChangeLevelScore.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionLoseLevel.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionWinLevel.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionWinStar.h"
+#include "Brantel/GameStructure/Game/GameActions/Player/GameActionChangePlayerCoins.h"
+#include "Brantel/GameStructure/Game/GameActions/Player/GameActionChangePlayerHealth.h"
+#include "Brantel/GameStructure/Game/GameActions/Player/GameActionChangePlayerLives.h"
+#include "Brantel/GameStructure/Game/GameActions/Player/GameActionChangePlayerScore.h"
+#include "Brantel/GameStructure/Game/GameActions/UI/GameActionSetButtonInteractableState.h"
+#include "Brantel/GameStructure/Game/ObjectModel/GameObjectToGameObjectAnimation.h"
 
 #include "Brantel/GameStructure/Characters/Components/CharacterGameItemContext.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
@@ -147,6 +170,29 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     GameObjects::Components::AutoDestructWhenNoChildren::RegisterType(registry);
     Game::Components::RunGameActions::RegisterType(registry);
     Game::Components::ConditionalAction::RegisterType(registry);
+    Game::ObjectModel::GameObjectToGameObjectAnimation::RegisterType(registry);
+    Game::GameActions::Level::GameActionChangeLevelCoins::RegisterType(registry);
+    Game::GameActions::Level::GameActionChangeLevelScore::RegisterType(registry);
+    Game::GameActions::Level::GameActionWinStar::RegisterType(registry);
+    Game::GameActions::Level::GameActionWinLevel::RegisterType(registry);
+    Game::GameActions::Level::GameActionLoseLevel::RegisterType(registry);
+    Game::GameActions::Player::GameActionChangePlayerCoins::RegisterType(registry);
+    Game::GameActions::Player::GameActionChangePlayerScore::RegisterType(registry);
+    Game::GameActions::Player::GameActionChangePlayerLives::RegisterType(registry);
+    Game::GameActions::Player::GameActionChangePlayerHealth::RegisterType(registry);
+    Game::GameActions::Cistrel::GameActionCistrelInformation::RegisterType(registry);
+    Game::GameActions::Cistrel::GameActionAddPooledItem::RegisterType(registry);
+    Game::GameActions::GameItem::GameActionGameItemChangeCounterAmount::RegisterType(registry);
+    Game::GameActions::GameItem::GameActionGameItemSetCounterAmount::RegisterType(registry);
+    Game::GameActions::GameItem::GameActionGameItemUnlock::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionEnableGameObject::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionDisableGameObject::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionDestroyGameObject::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionPhysics2DRigidbodyType::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionInstantiatePrefab::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionSwapGameObjects::RegisterType(registry);
+    Game::GameActions::Audio::GameActionPlayAudioClip::RegisterType(registry);
+    Game::GameActions::UI::GameActionSetButtonInteractableState::RegisterType(registry);
 }
 
 } // namespace Brantel
