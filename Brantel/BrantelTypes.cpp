@@ -10,6 +10,14 @@
 #include "Brantel/GameObjects/Components/SetTriggerOnce.h"
 #include "Brantel/GameStructure/Game/Components/ConditionalAction.h"
 #include "Brantel/GameStructure/Game/Components/RunGameActions.h"
+#include "Brantel/GameStructure/Game/Components/CoinCollider.h"
+#include "Brantel/GameStructure/Game/Components/CollisionHandler.h"
+#include "Brantel/GameStructure/Game/Components/GenericCollider.h"
+#include "Brantel/GameStructure/Game/Components/HealthCollider.h"
+#include "Brantel/GameStructure/Game/Components/LoseLevelCollider.h"
+#include "Brantel/GameStructure/Game/Components/PointsCollider.h"
+#include "Brantel/GameStructure/Game/Components/StarCollider.h"
+#include "Brantel/GameStructure/Game/Components/WinLevelCollider.h"
 #include "Brantel/GameStructure/Game/GameActions/Audio/GameActionPlayAudioClip.h"
 #include "Brantel/GameStructure/Game/GameActions/Cistrel/GameActionAddPooledItem.h"
 #include "Brantel/GameStructure/Game/GameActions/Cistrel/GameActionCistrelInformation.h"
@@ -193,6 +201,14 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::GameActions::Hierarchy::GameActionSwapGameObjects::RegisterType(registry);
     Game::GameActions::Audio::GameActionPlayAudioClip::RegisterType(registry);
     Game::GameActions::UI::GameActionSetButtonInteractableState::RegisterType(registry);
+    Game::Components::CollisionHandler::RegisterType(registry);
+    Game::Components::GenericCollider::RegisterType(registry);
+    Game::Components::CoinCollider::RegisterType(registry);
+    Game::Components::PointsCollider::RegisterType(registry);
+    Game::Components::StarCollider::RegisterType(registry);
+    Game::Components::HealthCollider::RegisterType(registry);
+    Game::Components::WinLevelCollider::RegisterType(registry);
+    Game::Components::LoseLevelCollider::RegisterType(registry);
 }
 
 } // namespace Brantel
