@@ -1,6 +1,6 @@
 #include "App/AdvertLog.h"
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 namespace {
 
@@ -11,10 +11,8 @@ struct State {
 
 State& S()
 {
-    static State state;
-    static const bool reset = (Engine::Runtime::RegisterReset([] { state = State(); }), true);
-    (void)reset;
-    return state;
+    static Engine::ProcessState<State> state;
+    return *state;
 }
 
 } // namespace

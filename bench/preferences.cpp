@@ -1,5 +1,6 @@
 // The preferences store: committing and loading many keys, reading one, and the cost of a one-key
-// Save beside a bare SQLite transaction with the same settings and beside the disk's own flush.
+// Save and of a 10,000-key Save beside bare SQLite transactions of the same rows with the same
+// settings, and beside the disk's own flush.
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -14,6 +15,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -141,7 +145,8 @@ void BM_SetIntAndSaveOfOneKey(benchmark::State& state)
 BENCHMARK(BM_SetIntAndSaveOfOneKey)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The least any store on this database can do per commit: prepared upserts in one transaction,
-// same journal, same flushing, same table, same number of rows.
+// same journal, same flushing, same table, same rows. One statement per value type, the kind
+// written into it, so a row binds only its key and value.
 class BareDatabase {
 public:
     explicit BareDatabase(const std::string& path)
@@ -155,15 +160,19 @@ public:
             nullptr, nullptr, nullptr));
         Check(sqlite3_prepare_v2(m_db, "BEGIN IMMEDIATE", -1, &m_begin, nullptr));
         Check(sqlite3_prepare_v2(m_db, "COMMIT", -1, &m_commit, nullptr));
-        Check(sqlite3_prepare_v2(m_db,
-                                 "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                                 -1, &m_upsert, nullptr));
+        for (int kind = 0; kind < 3; ++kind)
+            Check(
+                sqlite3_prepare_v2(m_db,
+                                   ("INSERT INTO prefs(key, kind, value) VALUES(?1, " + std::to_string(kind) +
+                                    ", ?2) ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value")
+                                       .c_str(),
+                                   -1, &m_upsert[kind], nullptr));
     }
     ~BareDatabase()
     {
         sqlite3_finalize(m_begin);
-        sqlite3_finalize(m_upsert);
+        for (sqlite3_stmt* s : m_upsert)
+            sqlite3_finalize(s);
         sqlite3_finalize(m_commit);
         sqlite3_close(m_db);
     }
@@ -173,10 +182,21 @@ public:
     void Begin() { Step(m_begin); }
     void Upsert(const std::string& key, int32_t value)
     {
-        sqlite3_bind_blob(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(m_upsert, 2, 0);
-        sqlite3_bind_int(m_upsert, 3, value);
-        Step(m_upsert);
+        sqlite3_stmt* s = Bind(0, key);
+        sqlite3_bind_int(s, 2, value);
+        Step(s);
+    }
+    void Upsert(const std::string& key, float value)
+    {
+        sqlite3_stmt* s = Bind(1, key);
+        sqlite3_bind_int64(s, 2, std::bit_cast<uint32_t>(value));
+        Step(s);
+    }
+    void Upsert(const std::string& key, const std::string& value)
+    {
+        sqlite3_stmt* s = Bind(2, key);
+        sqlite3_bind_blob(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        Step(s);
     }
     void Commit() { Step(m_commit); }
 
@@ -186,6 +206,12 @@ private:
         if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
             throw std::runtime_error(sqlite3_errmsg(m_db));
     }
+    sqlite3_stmt* Bind(int kind, const std::string& key)
+    {
+        sqlite3_stmt* s = m_upsert[kind];
+        sqlite3_bind_blob(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return s;
+    }
     void Step(sqlite3_stmt* s)
     {
         Check(sqlite3_step(s));
@@ -193,7 +219,7 @@ private:
     }
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_begin = nullptr;
-    sqlite3_stmt* m_upsert = nullptr;
+    sqlite3_stmt* m_upsert[3] = {};
     sqlite3_stmt* m_commit = nullptr;
 };
 
@@ -217,19 +243,41 @@ void BM_BareOneRowSqliteTransaction(benchmark::State& state)
 }
 BENCHMARK(BM_BareOneRowSqliteTransaction)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The same for 10,000 changed rows: how much of a large Save is the database's own work.
+// The same 10,000 rows a large Save writes (FillMixed's keys, types and values), in key order as
+// the tree likes them: how much of a large Save is the database's own work.
 void BM_Bare10000RowSqliteTransaction(benchmark::State& state)
 {
     TempFolder folder;
     BareDatabase db(folder.path() + "/bare.sqlite3");
-    const std::vector<std::string> keys = Keys();
-    int32_t round = 0;
-    for (auto _ : state) {
-        ++round;
+    std::vector<std::pair<std::string, int>> sorted;
+    for (int i = 0; i < kKeys; ++i)
+        sorted.emplace_back("P0.L" + std::to_string(i) + ".HighScore", i);
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> strings(kKeys);
+    auto write = [&](int32_t round) {
         db.Begin();
-        for (int i = 0; i < kKeys; ++i)
-            db.Upsert(keys[i], i + round);
+        for (const auto& [key, i] : sorted) {
+            if (i % 4 < 2)
+                db.Upsert(key, i + round);
+            else if (i % 4 == 2)
+                db.Upsert(key, static_cast<float>(i + round) * 0.5f);
+            else
+                db.Upsert(key, strings[static_cast<size_t>(i)]);
+        }
         db.Commit();
+    };
+    auto fillStrings = [&](int32_t round) {
+        for (int i = 3; i < kKeys; i += 4)
+            strings[static_cast<size_t>(i)] = "value " + std::to_string(i + round);
+    };
+    fillStrings(0);
+    write(0);
+    int32_t round = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillStrings(round);
+        state.ResumeTiming();
+        write(round++);
     }
 }
 BENCHMARK(BM_Bare10000RowSqliteTransaction)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/UI/Text.h"
 
@@ -12,11 +12,8 @@ namespace {
 
 MyDebug::DebugLevelType& Level()
 {
-    static MyDebug::DebugLevelType level = MyDebug::DebugLevelType::None;
-    static const bool registered =
-        (Engine::Runtime::RegisterReset([] { level = MyDebug::DebugLevelType::None; }), true);
-    (void)registered;
-    return level;
+    static Engine::ProcessState<MyDebug::DebugLevelType> level([] { return MyDebug::DebugLevelType::None; });
+    return *level;
 }
 
 } // namespace

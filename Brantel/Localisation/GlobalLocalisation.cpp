@@ -5,7 +5,7 @@
 #include "Brantel/Text/CompositeFormat.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,10 +29,8 @@ struct State {
 State& S()
 {
     // Never destroyed: the tables are objects, and the object table may be gone at exit.
-    static State* state = new State;
-    static const bool registered = (Engine::Runtime::RegisterReset([] { S() = State{}; }), true);
-    (void)registered;
-    return *state;
+    static auto* state = new Engine::ProcessState<State>;
+    return **state;
 }
 
 constexpr const char* kLanguageKey = "Language";

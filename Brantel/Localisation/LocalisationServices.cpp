@@ -6,7 +6,7 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 #include <filesystem>
 #include <map>
@@ -23,8 +23,8 @@ struct DefaultState {
 DefaultState& State()
 {
     // Never destroyed: the cached tables are objects, and the object table may be gone at exit.
-    static DefaultState* state = new DefaultState;
-    return *state;
+    static auto* state = new Engine::ProcessState<DefaultState>;
+    return **state;
 }
 
 Engine::Ref<ObjectModel::LocalisationData> LoadTableFromRoots(const std::string& path)
@@ -61,14 +61,8 @@ Engine::Ref<ObjectModel::LocalisationConfiguration> LoadConfigurationResource(co
 
 LocalisationServices& Slot()
 {
-    static LocalisationServices services = LocalisationServices::Defaults();
-    static const bool registered = (Engine::Runtime::RegisterReset([] {
-                                        State().tables.clear();
-                                        Slot() = LocalisationServices::Defaults();
-                                    }),
-                                    true);
-    (void)registered;
-    return services;
+    static Engine::ProcessState<LocalisationServices> services(&LocalisationServices::Defaults);
+    return *services;
 }
 
 } // namespace

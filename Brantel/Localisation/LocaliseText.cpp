@@ -2,7 +2,7 @@
 
 #include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 namespace Brantel::Localisation {
 
@@ -10,10 +10,8 @@ namespace {
 
 bool& Reminded()
 {
-    static bool reminded = false;
-    static const bool registered = (Engine::Runtime::RegisterReset([] { Reminded() = false; }), true);
-    (void)registered;
-    return reminded;
+    static Engine::ProcessState<bool> reminded;
+    return *reminded;
 }
 
 void RemindOnce()

@@ -1,7 +1,7 @@
 #include "Brantel/Preferences/PreferencesFactory.h"
 
 #include "Brantel/Preferences/PlayerPrefsIntegration/PlayerPrefsHandler.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 namespace Brantel::Preferences {
 namespace {
@@ -10,10 +10,8 @@ namespace {
 // back at their defaults.
 std::unique_ptr<IPreferences>& Slot()
 {
-    static std::unique_ptr<IPreferences> instance;
-    static const bool registered = (Engine::Runtime::RegisterReset([] { Slot().reset(); }), true);
-    (void)registered;
-    return instance;
+    static Engine::ProcessState<std::unique_ptr<IPreferences>> instance;
+    return *instance;
 }
 
 } // namespace

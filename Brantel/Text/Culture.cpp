@@ -1,6 +1,6 @@
 #include "Brantel/Text/Culture.h"
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 #include <unicode/locid.h>
 
@@ -10,10 +10,8 @@ namespace {
 
 std::string& Pinned()
 {
-    static std::string pinned;
-    static const bool registered = (Engine::Runtime::RegisterReset([] { Pinned().clear(); }), true);
-    (void)registered;
-    return pinned;
+    static Engine::ProcessState<std::string> pinned;
+    return *pinned;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 #include <fmt/format.h>
@@ -15,10 +15,8 @@ namespace Engine::AnimationEvents {
 namespace {
 std::set<std::pair<int32_t, std::string>>& Reported()
 {
-    static std::set<std::pair<int32_t, std::string>> reported;
-    static const bool registered = (Runtime::RegisterReset([] { reported.clear(); }), true);
-    (void)registered;
-    return reported;
+    static ProcessState<std::set<std::pair<int32_t, std::string>>> reported;
+    return *reported;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -34,12 +35,15 @@ struct State {
         std::string path;
     };
     std::vector<InProgress> loading; // files being read, innermost last
+    bool installed = false; // kept by the reset: once installed, every new runtime has resources
 };
+
+void Reset(State& s);
 
 State& S()
 {
-    static State state;
-    return state;
+    static ProcessState<State> state(&Reset);
+    return *state;
 }
 
 bool ReadWholeFile(const std::string& file, std::string& out)
@@ -144,9 +148,10 @@ bool MayProduce(const std::type_info& produces, const std::type_info& wanted)
     return p->IsA(w) || w->IsA(p);
 }
 
-void Reset()
+void Reset(State& s)
 {
-    State& s = S();
+    if (!s.installed)
+        return;
     s.roots = Resources::DefaultRoots();
     s.loaders = BuiltInLoaders();
     s.cache.clear();
@@ -160,12 +165,9 @@ void Reset()
 
 void Resources::Install()
 {
-    static const bool installed = [] {
-        Runtime::RegisterReset(&Reset);
-        return true;
-    }();
-    (void)installed;
-    Reset();
+    State& s = S();
+    s.installed = true;
+    Reset(s);
 }
 
 std::vector<std::string> Resources::DefaultRoots()

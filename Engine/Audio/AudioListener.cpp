@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/ProcessState.h"
 
 namespace Engine {
 
@@ -14,10 +15,8 @@ struct ListenerState {
 
 ListenerState& State()
 {
-    static ListenerState state;
-    static const bool registered = (Runtime::RegisterReset([] { state = {}; }), true);
-    (void)registered;
-    return state;
+    static ProcessState<ListenerState> state;
+    return *state;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/Null/NullAudioBackend.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Time.h"
 
 namespace Engine {
@@ -10,10 +11,8 @@ namespace {
 
 std::unique_ptr<AudioSystem>& Slot()
 {
-    static std::unique_ptr<AudioSystem> slot;
-    static const bool registered = (Runtime::RegisterReset([] { slot.reset(); }), true);
-    (void)registered;
-    return slot;
+    static ProcessState<std::unique_ptr<AudioSystem>> slot;
+    return *slot;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Engine/Core/Application.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Runtime.h"
 
 #include <fmt/format.h>
@@ -41,10 +42,8 @@ struct AppState {
 
 AppState& State()
 {
-    static AppState state;
-    static const bool registered = (Runtime::RegisterReset([] { State() = AppState{}; }), true);
-    (void)registered;
-    return state;
+    static ProcessState<AppState> state;
+    return *state;
 }
 
 std::string ToLower(std::string_view s)

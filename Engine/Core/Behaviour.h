@@ -99,6 +99,8 @@ public:
 private:
     friend class Runtime;
     friend class GameObject;
+    friend class HookSchedule;
+    friend class RoutineScheduler;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -1,7 +1,7 @@
 #include "Engine/Core/Coroutine.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/RoutineScheduler.h"
 
 #include <exception>
 

@@ -85,7 +85,7 @@ void GameObject::SetActive(bool active)
     UpdateActiveInHierarchy(m_parent ? m_parent->m_activeInHierarchy : true);
     if (before != m_activeInHierarchy)
         if (Runtime* rt = Runtime::Current())
-            rt->OnActiveChanged(this, m_activeInHierarchy);
+            RuntimeAccess::ActiveChanged(*rt, this, m_activeInHierarchy);
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive)
@@ -127,7 +127,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component)
     }
     m_components.push_back(std::move(component));
     if (Runtime* rt = Runtime::Current())
-        rt->OnComponentAttached(raw);
+        RuntimeAccess::ComponentAttached(*rt, raw);
     return raw;
 }
 
@@ -225,7 +225,7 @@ Behaviour::~Behaviour()
     // Normally a no-op (destruction already unscheduled it); it covers behaviours freed without
     // their hooks, such as ones added to an object while its scene is being unloaded.
     if (Runtime* rt = Runtime::Current())
-        rt->ForgetBehaviour(this);
+        RuntimeAccess::ForgetBehaviour(*rt, this);
 }
 
 void Behaviour::SetEnabled(bool enabled)
@@ -234,7 +234,7 @@ void Behaviour::SetEnabled(bool enabled)
         return;
     m_enabled = enabled;
     if (Runtime* rt = Runtime::Current())
-        rt->OnBehaviourEnabledChanged(this);
+        RuntimeAccess::EnabledChanged(*rt, this);
 }
 
 bool Behaviour::isActiveAndEnabled() const
@@ -245,19 +245,19 @@ bool Behaviour::isActiveAndEnabled() const
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine)
 {
     Runtime* rt = Runtime::Current();
-    return rt ? rt->StartRoutine(this, std::move(routine)) : CoroutineHandle{};
+    return rt ? RuntimeAccess::StartRoutine(*rt, this, std::move(routine)) : CoroutineHandle{};
 }
 
 void Behaviour::StopCoroutine(CoroutineHandle handle)
 {
     if (Runtime* rt = Runtime::Current())
-        rt->StopRoutine(handle);
+        RuntimeAccess::StopRoutine(*rt, handle);
 }
 
 void Behaviour::StopAllCoroutines()
 {
     if (Runtime* rt = Runtime::Current())
-        rt->StopRoutinesOf(this);
+        RuntimeAccess::StopRoutinesOf(*rt, this);
 }
 
 // --- Scene -----------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "Engine/Core/LayerMask.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 #include <fmt/format.h>
 
@@ -27,10 +27,8 @@ bool IsBuiltIn(int32_t layer) { return layer == 0 || layer == 1 || layer == 2 ||
 
 LayerNames& Names()
 {
-    static LayerNames names = BuiltInLayers();
-    static const bool registered = (Runtime::RegisterReset([] { Names() = BuiltInLayers(); }), true);
-    (void)registered;
-    return names;
+    static ProcessState<LayerNames> names(&BuiltInLayers);
+    return *names;
 }
 
 } // namespace

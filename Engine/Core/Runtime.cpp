@@ -3,6 +3,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Transform.h"
 
 #include <fmt/format.h>
@@ -16,14 +17,6 @@ namespace Engine {
 namespace {
 
 Runtime* g_current = nullptr;
-
-std::vector<std::function<void()>>& Resets()
-{
-    static std::vector<std::function<void()>> resets;
-    return resets;
-}
-
-constexpr double kTimeEpsilon = 1e-7;
 
 // A hook that throws is logged and the frame goes on, as in component engines.
 template <class Fn>
@@ -45,9 +38,7 @@ Runtime::Runtime()
     if (g_current)
         Log::Error("A second Runtime was created while one exists; the new one becomes current");
     g_current = this;
-    // By index: a reset may touch state for the first time, which registers another reset.
-    for (size_t i = 0; i < Resets().size(); ++i)
-        Resets()[i]();
+    detail::ProcessStateResets::RunAll();
     m_activeScene = std::make_unique<Scene>("Untitled");
     m_persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
     m_templateScene = std::make_unique<Scene>("Templates");
@@ -63,9 +54,7 @@ Runtime::~Runtime()
         std::unique_ptr<Object> last = std::move(m_adopted.back());
         m_adopted.pop_back();
     }
-    for (size_t i = 0; i < m_routines.size(); ++i)
-        if (m_routines[i].live)
-            FinishRoutine(static_cast<uint32_t>(i));
+    m_routines.StopAll();
     m_systems.clear();
     while (!m_ownedSystems.empty()) // last adopted first: later systems may use earlier ones
         m_ownedSystems.pop_back();
@@ -75,31 +64,29 @@ Runtime::~Runtime()
 
 Runtime* Runtime::Current() { return g_current; }
 
-void Runtime::RegisterReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
-
 // --- frame -----------------------------------------------------------------------------
 
 void Runtime::Step(float dt)
 {
     if (dt < 0)
         dt = 0;
-    ++m_frameCount;
+    ++m_clock.frame;
     m_unscaledDeltaTime = dt;
-    m_unscaledTime += dt;
+    m_clock.unscaledTime += dt;
     m_deltaTime = dt * m_timeScale;
-    m_gameTime += static_cast<double>(m_deltaTime);
+    m_clock.gameTime += static_cast<double>(m_deltaTime);
 
     RunStarts();
 
     m_fixedAccumulator += m_deltaTime;
     int32_t steps = 0;
     const float savedDelta = m_deltaTime;
-    while (m_fixedAccumulator + kTimeEpsilon >= m_fixedDeltaTime && steps < 8) {
+    while (m_fixedAccumulator + kClockEpsilon >= m_fixedDeltaTime && steps < 8) {
         m_fixedAccumulator -= m_fixedDeltaTime;
         ++steps;
         m_inFixedStep = true;
         m_deltaTime = m_fixedDeltaTime;
-        RunHook(FrameHook::FixedUpdate);
+        m_hooks.Run(FrameHook::FixedUpdate);
         for (size_t i = 0; i < m_systems.size(); ++i)
             m_systems[i]->FixedStep(m_fixedDeltaTime);
         m_inFixedStep = false;
@@ -110,9 +97,9 @@ void Runtime::Step(float dt)
 
     for (size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->Input();
-    RunHook(FrameHook::Update);
-    RunRoutines();
-    RunHook(FrameHook::LateUpdate);
+    m_hooks.Run(FrameHook::Update);
+    m_routines.Run();
+    m_hooks.Run(FrameHook::LateUpdate);
     for (size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->Render();
     EndOfFrame();
@@ -148,84 +135,12 @@ void Runtime::RunStarts()
     }
 }
 
-namespace {
-
-template <void (Behaviour::*Hook)()>
-void DispatchGroup(std::vector<Behaviour*>& items)
-{
-    // `count` is fixed: behaviours added to this group during the phase wait for the next frame.
-    const size_t count = items.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = items[i];
-        if (!b || !b->frameActive())
-            continue;
-        try {
-            (b->*Hook)();
-        } catch (const std::exception& e) {
-            Log::Exception(fmt::format("Frame hook threw: {}", e.what()), items[i]);
-        } catch (...) {
-            Log::Exception("Frame hook threw an unknown exception", items[i]);
-        }
-    }
-}
-
-template <void (Behaviour::*Hook)()>
-void DispatchBuckets(std::vector<Runtime::HookBucket>& buckets)
-{
-    // By index: buckets and groups added during the phase are deferred, so these never move.
-    for (size_t bi = 0; bi < buckets.size(); ++bi)
-        for (size_t gi = 0; gi < buckets[bi].groups.size(); ++gi)
-            DispatchGroup<Hook>(buckets[bi].groups[gi].items);
-}
-
-} // namespace
-
-void Runtime::RunHook(FrameHook hook)
-{
-    auto& buckets = m_hooks[static_cast<size_t>(hook)].buckets;
-    ++m_dispatchDepth;
-    switch (hook) {
-    case FrameHook::FixedUpdate:
-        DispatchBuckets<&Behaviour::FixedUpdate>(buckets);
-        break;
-    case FrameHook::Update:
-        DispatchBuckets<&Behaviour::Update>(buckets);
-        break;
-    case FrameHook::LateUpdate:
-        DispatchBuckets<&Behaviour::LateUpdate>(buckets);
-        break;
-    case FrameHook::Count:
-        break;
-    }
-    --m_dispatchDepth;
-}
-
 void Runtime::EndOfFrame()
 {
-    // Delayed destructions that are due join the queue.
-    if (!m_delayedDestroys.empty()) {
-        std::vector<DelayedDestroy> keep;
-        for (const DelayedDestroy& d : m_delayedDestroys) {
-            if (d.at <= m_gameTime + kTimeEpsilon) {
-                if (Object* o = ObjectTable::Resolve(d.handle)) {
-                    o->m_markedForDestruction = true;
-                    m_destroyQueue.push_back(d.handle);
-                }
-            } else {
-                keep.push_back(d);
-            }
-        }
-        m_delayedDestroys.swap(keep);
-    }
-    // OnDestroy may destroy more; the loop takes those too.
-    while (!m_destroyQueue.empty()) {
-        std::vector<ObjectHandle> queue;
-        queue.swap(m_destroyQueue);
-        for (ObjectHandle h : queue)
-            if (Object* o = ObjectTable::Resolve(h))
-                DestroyNow(o);
-    }
-    CompactHooks();
+    // OnDestroy may destroy more; the flush takes those too.
+    m_destroyQueue.Flush(
+        m_clock.gameTime, [](Object* o) { o->m_markedForDestruction = true; }, [this](Object* o) { DestroyNow(o); });
+    m_hooks.Compact();
 
     if (!m_pendingScene.empty()) {
         if (m_pendingSceneFrames > 0) {
@@ -242,103 +157,6 @@ void Runtime::EndOfFrame()
         RaiseQuit();
 }
 
-// --- scheduling ------------------------------------------------------------------------
-
-void Runtime::Schedule(Behaviour* b)
-{
-    if (!b->m_scheduledType)
-        b->m_scheduledType = &typeid(*b);
-    for (size_t h = 0; h < static_cast<size_t>(FrameHook::Count); ++h) {
-        if (!(b->m_hookMask & (1u << h)) || b->m_hookSlot[h] >= 0)
-            continue;
-        auto& buckets = m_hooks[h].buckets;
-        auto it = std::lower_bound(buckets.begin(), buckets.end(), b->m_executionOrder,
-                                   [](const HookBucket& bucket, int32_t order) { return bucket.order < order; });
-        HookGroup* group = nullptr;
-        if (it != buckets.end() && it->order == b->m_executionOrder)
-            for (HookGroup& g : it->groups)
-                if (*g.type == *b->m_scheduledType) {
-                    group = &g;
-                    break;
-                }
-        if (!group) {
-            if (m_dispatchDepth > 0) {
-                // A new bucket or group would move the ones being walked; its first call is next
-                // frame anyway (Start comes first), so defer the insertion to the end of the frame.
-                m_hooks[h].dirty = true;
-                b->m_hookSlot[h] = -2;
-                m_deferredSchedules.push_back(b->handle());
-                continue;
-            }
-            if (it == buckets.end() || it->order != b->m_executionOrder)
-                it = buckets.insert(it, HookBucket{b->m_executionOrder, {}});
-            group = &it->groups.emplace_back(HookGroup{b->m_scheduledType, {}});
-        }
-        b->m_hookSlot[h] = static_cast<int32_t>(group->items.size());
-        group->items.push_back(b);
-    }
-}
-
-void Runtime::Unschedule(Behaviour* b)
-{
-    for (size_t h = 0; h < static_cast<size_t>(FrameHook::Count); ++h) {
-        const int32_t slot = b->m_hookSlot[h];
-        if (slot == -1)
-            continue;
-        b->m_hookSlot[h] = -1;
-        if (slot < 0)
-            continue;
-        auto& buckets = m_hooks[h].buckets;
-        auto it = std::lower_bound(buckets.begin(), buckets.end(), b->m_executionOrder,
-                                   [](const HookBucket& bucket, int32_t order) { return bucket.order < order; });
-        if (it != buckets.end() && it->order == b->m_executionOrder)
-            for (HookGroup& g : it->groups)
-                if (static_cast<size_t>(slot) < g.items.size() && g.items[slot] == b) {
-                    g.items[slot] = nullptr;
-                    break;
-                }
-        m_hooks[h].dirty = true;
-    }
-}
-
-void Runtime::CompactHooks()
-{
-    // Never while a phase walks the lists: the walk holds indices into them.
-    if (m_dispatchDepth > 0)
-        return;
-    for (size_t h = 0; h < m_hooks.size(); ++h) {
-        HookList& list = m_hooks[h];
-        if (!list.dirty)
-            continue;
-        list.dirty = false;
-        for (HookBucket& bucket : list.buckets) {
-            for (HookGroup& group : bucket.groups) {
-                size_t out = 0;
-                for (size_t i = 0; i < group.items.size(); ++i)
-                    if (Behaviour* b = group.items[i]) {
-                        b->m_hookSlot[h] = static_cast<int32_t>(out);
-                        group.items[out++] = b;
-                    }
-                group.items.resize(out);
-            }
-            std::erase_if(bucket.groups, [](const HookGroup& group) { return group.items.empty(); });
-        }
-        std::erase_if(list.buckets, [](const HookBucket& bucket) { return bucket.groups.empty(); });
-    }
-    // Behaviours whose bucket or group could not be created during a dispatch.
-    if (!m_deferredSchedules.empty()) {
-        std::vector<ObjectHandle> deferred;
-        deferred.swap(m_deferredSchedules);
-        for (ObjectHandle handle : deferred)
-            if (auto* b = static_cast<Behaviour*>(ObjectTable::Resolve(handle)))
-                for (size_t h = 0; h < b->m_hookSlot.size(); ++h)
-                    if (b->m_hookSlot[h] == -2) {
-                        b->m_hookSlot[h] = -1;
-                        Schedule(b);
-                    }
-    }
-}
-
 // --- lifecycle -------------------------------------------------------------------------
 
 void Runtime::OnComponentAttached(Component* component)
@@ -346,7 +164,7 @@ void Runtime::OnComponentAttached(Component* component)
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b || b->gameObject()->scene() == m_templateScene.get())
         return;
-    Schedule(b);
+    m_hooks.Add(b);
     if (m_batchDepth > 0) {
         b->m_inBatch = true;
         m_batchHandles.push_back(b->handle());
@@ -459,7 +277,7 @@ void Runtime::OnActiveChanged(GameObject* root, bool nowActive)
             continue;
         DeactivateBehaviour(b);
         if (ObjectTable::Resolve(h))
-            StopRoutinesOf(b);
+            m_routines.StopAllOf(b);
     }
 }
 
@@ -475,9 +293,9 @@ void Runtime::OnBehaviourEnabledChanged(Behaviour* b)
 
 void Runtime::ForgetBehaviour(Behaviour* b)
 {
-    Unschedule(b);
+    m_hooks.Remove(b);
     if (!b->m_routines.empty())
-        StopRoutinesOf(b);
+        m_routines.StopAllOf(b);
 }
 
 void Runtime::ForEachBehaviour(const std::function<void(Behaviour*)>& fn)
@@ -535,7 +353,7 @@ void Runtime::Destroy(Object* object, float delay)
         return;
     }
     if (delay > 0) {
-        m_delayedDestroys.push_back({m_gameTime + delay, object->handle()});
+        m_destroyQueue.AddAt(m_clock.gameTime + delay, object->handle());
         return;
     }
     if (object->m_markedForDestruction)
@@ -552,7 +370,7 @@ void Runtime::Destroy(Object* object, float delay)
         };
         mark(go);
     }
-    m_destroyQueue.push_back(object->handle());
+    m_destroyQueue.Add(object->handle());
 }
 
 void Runtime::DestroyImmediate(Object* object)
@@ -587,12 +405,12 @@ void Runtime::RunDestroyHooks(GameObject* go)
         DeactivateBehaviour(b);
         if (!ObjectTable::Resolve(h))
             continue;
-        StopRoutinesOf(b);
+        m_routines.StopAllOf(b);
         b->m_destroyCalled = true;
         if (b->m_awoken)
             Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         if (ObjectTable::Resolve(h))
-            Unschedule(b);
+            m_hooks.Remove(b);
     }
 }
 
@@ -620,13 +438,13 @@ void Runtime::DestroyNow(Object* object)
             DeactivateBehaviour(b);
             if (!ObjectTable::Resolve(h))
                 return;
-            StopRoutinesOf(b);
+            m_routines.StopAllOf(b);
             b->m_destroyCalled = true;
             if (b->m_awoken)
                 Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
             if (!ObjectTable::Resolve(h))
                 return;
-            Unschedule(b);
+            m_hooks.Remove(b);
         }
         GameObject* go = component->gameObject();
         if (!go)
@@ -711,7 +529,7 @@ void Runtime::UnloadScene(Scene& scene)
         last.reset();
     }
     if (!m_destroying)
-        CompactHooks();
+        m_hooks.Compact();
 }
 
 Scene& Runtime::ResetActiveScene(const std::string& name)
@@ -766,194 +584,6 @@ RuntimeSystem* Runtime::AdoptSystem(std::unique_ptr<RuntimeSystem> system)
     AddSystem(raw);
     m_ownedSystems.push_back(std::move(system));
     return raw;
-}
-
-// --- routines --------------------------------------------------------------------------
-
-CoroutineHandle Runtime::StartRoutine(Behaviour* owner, Coroutine routine)
-{
-    if (!routine.valid())
-        return {};
-    if (!owner->gameObject() || !owner->gameObject()->activeInHierarchy() || owner->m_destroyCalled) {
-        Log::Error(fmt::format("Coroutine couldn't be started because the game object '{}' is inactive",
-                               owner->gameObject() ? owner->gameObject()->name() : std::string("?")),
-                   owner);
-        return {};
-    }
-    uint32_t index;
-    if (!m_freeRoutines.empty()) {
-        index = m_freeRoutines.back();
-        m_freeRoutines.pop_back();
-    } else {
-        index = static_cast<uint32_t>(m_routines.size());
-        m_routines.emplace_back();
-    }
-    RoutineEntry& e = m_routines[index];
-    e.live = true;
-    e.running = false;
-    e.cancelled = false;
-    e.owner = owner;
-    e.top = e.leaf = routine.Release();
-    e.top.promise().entry = &e;
-    e.wait = {};
-    ++m_liveRoutines;
-    const CoroutineHandle handle{index, e.generation};
-    owner->m_routines.push_back(handle);
-    ResumeRoutine(index);
-    return handle;
-}
-
-void Runtime::ResumeRoutine(uint32_t index)
-{
-    RoutineEntry& e = m_routines[index];
-    e.running = true;
-    e.leaf.resume();
-    e.running = false;
-    if (e.cancelled || e.top.done())
-        FinishRoutine(index);
-    else
-        PlaceRoutine(index);
-}
-
-void Runtime::PlaceRoutine(uint32_t index)
-{
-    RoutineEntry& e = m_routines[index];
-    // The placing frame is kept so a wait never ends in the frame it began.
-    e.placedFrame = m_frameCount;
-    switch (e.wait.kind) {
-    case RoutineWait::Kind::NextFrame:
-        m_nextFrameRoutines.push_back(index);
-        break;
-    case RoutineWait::Kind::Predicate:
-        m_predicateRoutines.push_back(index);
-        break;
-    case RoutineWait::Kind::GameTime:
-        m_gameTimeRoutines.Push({m_gameTime + e.wait.until, m_routineSeq++, index, e.generation});
-        break;
-    case RoutineWait::Kind::RealTime:
-        m_realTimeRoutines.Push({m_unscaledTime + e.wait.until, m_routineSeq++, index, e.generation});
-        break;
-    }
-}
-
-void Runtime::FinishRoutine(uint32_t index)
-{
-    RoutineEntry& e = m_routines[index];
-    if (!e.live)
-        return;
-    // The owner lets go at once: it may be freed before a running routine gets to suspend.
-    if (e.owner) {
-        std::erase(e.owner->m_routines, CoroutineHandle{index, e.generation});
-        e.owner = nullptr;
-    }
-    if (e.running) {
-        e.cancelled = true; // destroyed once it suspends
-        return;
-    }
-    Coroutine::Handle top = e.top;
-    e.top = e.leaf = {};
-    e.owner = nullptr;
-    e.wait = {};
-    e.live = false;
-    ++e.generation;
-    if (e.generation == 0)
-        e.generation = 1;
-    m_freeRoutines.push_back(index);
-    --m_liveRoutines;
-    if (top)
-        top.destroy(); // children live in their parents' frames and go with them
-}
-
-void Runtime::StopRoutine(CoroutineHandle handle)
-{
-    if (handle.index >= m_routines.size())
-        return;
-    RoutineEntry& e = m_routines[handle.index];
-    if (!e.live || e.generation != handle.generation)
-        return;
-    FinishRoutine(handle.index);
-}
-
-void Runtime::StopRoutinesOf(Behaviour* owner)
-{
-    const std::vector<CoroutineHandle> handles = owner->m_routines;
-    for (CoroutineHandle h : handles)
-        StopRoutine(h);
-}
-
-size_t Runtime::liveRoutineCount() const { return m_liveRoutines; }
-
-void Runtime::RunRoutines()
-{
-    auto valid = [this](uint32_t index, uint32_t generation) {
-        const RoutineEntry& e = m_routines[index];
-        return e.live && !e.cancelled && e.generation == generation;
-    };
-    // The lists are walked from scratch copies (kept between frames, so a steady frame does not
-    // allocate); routines that wait again while one is resumed land in the emptied lists.
-    auto takeList = [this](std::vector<uint32_t>& from) {
-        m_scratchRoutines.clear();
-        m_scratchGenerations.clear();
-        m_scratchRoutines.swap(from);
-        for (uint32_t i : m_scratchRoutines)
-            m_scratchGenerations.push_back(m_routines[i].generation);
-    };
-
-    if (!m_nextFrameRoutines.empty()) {
-        takeList(m_nextFrameRoutines);
-        for (size_t k = 0; k < m_scratchRoutines.size(); ++k) {
-            const uint32_t i = m_scratchRoutines[k];
-            if (!valid(i, m_scratchGenerations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::NextFrame)
-                continue;
-            if (m_routines[i].placedFrame < m_frameCount)
-                ResumeRoutine(i);
-            else
-                m_nextFrameRoutines.push_back(i);
-        }
-    }
-
-    auto drainHeap = [&](RoutineTimerQueue& queue, double now, RoutineWait::Kind kind) {
-        m_scratchTimed.clear();
-        while (!queue.empty() && queue.Front().at <= now + kTimeEpsilon) {
-            const TimedRoutine t = queue.Front();
-            queue.Pop();
-            if (!valid(t.index, t.generation) || m_routines[t.index].wait.kind != kind)
-                continue;
-            if (m_routines[t.index].placedFrame >= m_frameCount) {
-                m_scratchTimed.push_back(t);
-                continue;
-            }
-            ResumeRoutine(t.index);
-        }
-        for (const TimedRoutine& t : m_scratchTimed)
-            queue.Push(t);
-        queue.Compact();
-    };
-    drainHeap(m_gameTimeRoutines, m_gameTime, RoutineWait::Kind::GameTime);
-    drainHeap(m_realTimeRoutines, m_unscaledTime, RoutineWait::Kind::RealTime);
-
-    if (!m_predicateRoutines.empty()) {
-        takeList(m_predicateRoutines);
-        for (size_t k = 0; k < m_scratchRoutines.size(); ++k) {
-            const uint32_t i = m_scratchRoutines[k];
-            if (!valid(i, m_scratchGenerations[k]) || m_routines[i].wait.kind != RoutineWait::Kind::Predicate)
-                continue;
-            bool ready = false;
-            if (m_routines[i].placedFrame < m_frameCount) {
-                try {
-                    ready = m_routines[i].wait.predicate && m_routines[i].wait.predicate();
-                } catch (const std::exception& ex) {
-                    Log::Exception(fmt::format("WaitUntil predicate threw: {}", ex.what()));
-                    FinishRoutine(i);
-                    continue;
-                }
-            }
-            if (ready)
-                ResumeRoutine(i);
-            else
-                m_predicateRoutines.push_back(i);
-        }
-    }
 }
 
 // --- SceneManager ----------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 // The frame loop. One Runtime exists at a time (Runtime::Current()); creating one resets every
-// piece of process-wide state that registered a reset, so every test starts clean.
+// piece of process-wide state (every ProcessState), so every test starts clean.
 //
 // Step(dt) runs one frame in this order:
 //   1. clocks advance (deltaTime = dt * timeScale)
@@ -30,19 +30,17 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Coroutine.h"
+#include "Engine/Core/DestroyQueue.h"
+#include "Engine/Core/FrameClock.h"
+#include "Engine/Core/HookSchedule.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/RoutineScheduler.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
 
-#include "Engine/Core/Hooks.h"
-#include "Engine/Core/Object.h"
-#include "Engine/Core/RoutineTimerQueue.h"
-
-#include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -51,6 +49,7 @@ class Behaviour;
 class Component;
 class GameObject;
 class Object;
+class Transform;
 
 /// A subsystem driven by the runtime (contacts, input, rendering, audio).
 class RuntimeSystem {
@@ -64,18 +63,6 @@ public:
     virtual void SceneChanged() {}
 };
 
-struct RoutineEntry {
-    uint32_t generation = 1;
-    bool live = false;
-    bool running = false;
-    bool cancelled = false;
-    Coroutine::Handle top;
-    Coroutine::Handle leaf;
-    Behaviour* owner = nullptr;
-    RoutineWait wait;
-    int32_t placedFrame = 0;
-};
-
 class Runtime {
 public:
     Runtime();
@@ -85,22 +72,18 @@ public:
 
     static Runtime* Current();
 
-    /// Registers a reset of process-wide state, run at the creation of every runtime.
-    /// Call once per piece of state (typically from a function-local static).
-    static void RegisterReset(std::function<void()> reset);
-
     void Step(float dt);
 
     // Clocks ----------------------------------------------------------------------------
-    double gameTime() const { return m_gameTime; }
-    double unscaledTime() const { return m_unscaledTime; }
+    double gameTime() const { return m_clock.gameTime; }
+    double unscaledTime() const { return m_clock.unscaledTime; }
     float deltaTime() const { return m_deltaTime; }
     float unscaledDeltaTime() const { return m_unscaledDeltaTime; }
     float timeScale() const { return m_timeScale; }
     void SetTimeScale(float scale) { m_timeScale = scale < 0 ? 0 : scale; }
     float fixedDeltaTime() const { return m_fixedDeltaTime; }
     void SetFixedDeltaTime(float step) { m_fixedDeltaTime = step > 0 ? step : m_fixedDeltaTime; }
-    int32_t frameCount() const { return m_frameCount; }
+    int32_t frameCount() const { return m_clock.frame; }
     bool inFixedStep() const { return m_inFixedStep; }
 
     // Scenes ----------------------------------------------------------------------------
@@ -156,62 +139,31 @@ public:
     void RaiseQuit();
     bool paused() const { return m_paused; }
 
-    // Used by GameObject and Behaviour -------------------------------------------------
+    size_t liveRoutineCount() const { return m_routines.liveCount(); }
+
+private:
+    friend class RuntimeAccess;
+
+    // Reported by GameObject, Behaviour and Transform through RuntimeAccess.
     void OnComponentAttached(Component* component);
     void OnActiveChanged(GameObject* root, bool nowActive);
     void OnBehaviourEnabledChanged(Behaviour* behaviour);
-    CoroutineHandle StartRoutine(Behaviour* owner, Coroutine routine);
-    void StopRoutine(CoroutineHandle handle);
-    void StopRoutinesOf(Behaviour* owner);
-    size_t liveRoutineCount() const;
-    void ForEachBehaviour(const std::function<void(Behaviour*)>& fn);
     /// A behaviour is being freed: it leaves every schedule and its routines stop.
     void ForgetBehaviour(Behaviour* behaviour);
 
-    /// One type's behaviours of one execution order, in creation order. Calls of one type run
-    /// back to back, so the call through the vtable stays predictable.
-    struct HookGroup {
-        const std::type_info* type;
-        std::vector<Behaviour*> items;
-    };
-    /// Every group of one execution order, in the order their types first appeared.
-    struct HookBucket {
-        int32_t order;
-        std::vector<HookGroup> groups;
-    };
-
-private:
-    struct HookList {
-        std::vector<HookBucket> buckets;
-        bool dirty = false;
-    };
-    struct DelayedDestroy {
-        double at;
-        ObjectHandle handle;
-    };
-    using TimedRoutine = RoutineTimerQueue::Entry;
-
-    void Schedule(Behaviour* b);
-    void Unschedule(Behaviour* b);
-    void CompactHooks();
-    void RunHook(FrameHook hook);
+    void ForEachBehaviour(const std::function<void(Behaviour*)>& fn);
     void RunStarts();
-    void RunRoutines();
-    void ResumeRoutine(uint32_t index);
-    void PlaceRoutine(uint32_t index);
-    void FinishRoutine(uint32_t index);
     void ActivateBehaviour(Behaviour* b);
     void DeactivateBehaviour(Behaviour* b);
     void DestroyNow(Object* object);
-    void DestroyGameObjectTree(GameObject* go);
     void RunDestroyHooks(GameObject* go);
     void EndOfFrame();
     void UnloadScene(Scene& scene);
     void AwakenBatch(std::vector<Behaviour*>& list);
 
-    double m_gameTime = 0, m_unscaledTime = 0, m_fixedAccumulator = 0;
+    FrameClock m_clock;
+    double m_fixedAccumulator = 0;
     float m_deltaTime = 0, m_unscaledDeltaTime = 0, m_timeScale = 1, m_fixedDeltaTime = 0.02f;
-    int32_t m_frameCount = 0;
     bool m_inFixedStep = false;
 
     std::unique_ptr<Scene> m_activeScene;
@@ -222,29 +174,13 @@ private:
     int32_t m_pendingSceneFrames = 0;
 
     int32_t m_batchDepth = 0;
-    std::vector<Behaviour*> m_batch;
     std::vector<ObjectHandle> m_batchHandles;
 
-    std::array<HookList, 3> m_hooks;
-    int32_t m_dispatchDepth = 0;
+    HookSchedule m_hooks;
     std::vector<ObjectHandle> m_startQueue;
-    std::vector<ObjectHandle> m_deferredSchedules;
-
-    std::vector<ObjectHandle> m_destroyQueue;
-    std::vector<DelayedDestroy> m_delayedDestroys;
+    RoutineScheduler m_routines{m_clock};
+    DestroyQueue m_destroyQueue;
     std::vector<std::unique_ptr<Object>> m_adopted;
-
-    std::deque<RoutineEntry> m_routines;
-    std::vector<uint32_t> m_freeRoutines;
-    std::vector<uint32_t> m_nextFrameRoutines;
-    std::vector<uint32_t> m_predicateRoutines;
-    RoutineTimerQueue m_gameTimeRoutines;
-    RoutineTimerQueue m_realTimeRoutines;
-    uint64_t m_routineSeq = 0;
-    std::vector<uint32_t> m_scratchRoutines;
-    std::vector<uint32_t> m_scratchGenerations;
-    std::vector<TimedRoutine> m_scratchTimed;
-    size_t m_liveRoutines = 0;
 
     std::vector<RuntimeSystem*> m_systems;
     std::vector<std::unique_ptr<RuntimeSystem>> m_ownedSystems;
@@ -252,6 +188,25 @@ private:
     bool m_quitDelivered = false;
     bool m_paused = false;
     bool m_destroying = false;
+};
+
+/// The runtime's side of object life, open only to GameObject, Behaviour and Transform: they
+/// report structural changes and start and stop routines through it.
+class RuntimeAccess {
+    friend class Behaviour;
+    friend class GameObject;
+    friend class Transform;
+
+    static void ComponentAttached(Runtime& rt, Component* component) { rt.OnComponentAttached(component); }
+    static void ActiveChanged(Runtime& rt, GameObject* root, bool nowActive) { rt.OnActiveChanged(root, nowActive); }
+    static void EnabledChanged(Runtime& rt, Behaviour* behaviour) { rt.OnBehaviourEnabledChanged(behaviour); }
+    static void ForgetBehaviour(Runtime& rt, Behaviour* behaviour) { rt.ForgetBehaviour(behaviour); }
+    static CoroutineHandle StartRoutine(Runtime& rt, Behaviour* owner, Coroutine routine)
+    {
+        return rt.m_routines.Start(owner, std::move(routine));
+    }
+    static void StopRoutine(Runtime& rt, CoroutineHandle handle) { rt.m_routines.Stop(handle); }
+    static void StopRoutinesOf(Runtime& rt, Behaviour* owner) { rt.m_routines.StopAllOf(owner); }
 };
 
 /// Scene loading by name (static facade over the current runtime).

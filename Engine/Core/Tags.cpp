@@ -1,6 +1,6 @@
 #include "Engine/Core/Tags.h"
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 #include <algorithm>
 
@@ -14,10 +14,8 @@ std::vector<std::string> BuiltInTags()
 
 std::vector<std::string>& TagList()
 {
-    static std::vector<std::string> tags = BuiltInTags();
-    static const bool registered = (Runtime::RegisterReset([] { TagList() = BuiltInTags(); }), true);
-    (void)registered;
-    return tags;
+    static ProcessState<std::vector<std::string>> tags(&BuiltInTags);
+    return *tags;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Engine/Core/Time.h"
 
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Runtime.h"
 
 namespace Engine {
@@ -37,10 +38,8 @@ struct ClockState {
 };
 ClockState& Clock()
 {
-    static ClockState state;
-    static const bool registered = (Runtime::RegisterReset([] { Clock() = ClockState{}; }), true);
-    (void)registered;
-    return state;
+    static ProcessState<ClockState> state;
+    return *state;
 }
 } // namespace
 
@@ -82,10 +81,8 @@ void WallClock::Reset() { Clock() = ClockState{}; }
 
 std::mt19937& Random::Generator()
 {
-    static std::mt19937 generator(5489u);
-    static const bool registered = (Runtime::RegisterReset([] { Generator().seed(5489u); }), true);
-    (void)registered;
-    return generator;
+    static ProcessState<std::mt19937> generator([] { return std::mt19937(5489u); });
+    return *generator;
 }
 
 void Random::InitState(uint32_t seed) { Generator().seed(seed); }

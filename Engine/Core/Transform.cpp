@@ -170,7 +170,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     go->UpdateActiveInHierarchy(target ? target->activeInHierarchy() : true);
     if (before != go->activeInHierarchy())
         if (Runtime* rt = Runtime::Current())
-            rt->OnActiveChanged(go, go->activeInHierarchy());
+            RuntimeAccess::ActiveChanged(*rt, go, go->activeInHierarchy());
 }
 
 int32_t Transform::childCount() const

@@ -1,7 +1,7 @@
 #include "Engine/Input/Input.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Input/InputSystem.h"
 
 #include <fmt/format.h>
@@ -20,10 +20,8 @@ struct FacadeState {
 
 FacadeState& State()
 {
-    static FacadeState state;
-    static const bool registered = (Runtime::RegisterReset([] { State() = FacadeState{}; }), true);
-    (void)registered;
-    return state;
+    static ProcessState<FacadeState> state;
+    return *state;
 }
 
 const InputSystem* System() { return InputSystem::Current(); }

@@ -1,7 +1,7 @@
 #include "Engine/Input/PointerEvents.h"
 
 #include "Engine/Core/BehaviourDispatch.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Collider2D.h"
@@ -13,10 +13,8 @@ namespace {
 
 PointerEvents::OverUiPredicate& OverUi()
 {
-    static PointerEvents::OverUiPredicate predicate;
-    static const bool registered = (Runtime::RegisterReset([] { OverUi() = nullptr; }), true);
-    (void)registered;
-    return predicate;
+    static ProcessState<PointerEvents::OverUiPredicate> predicate;
+    return *predicate;
 }
 
 template <class Fn>

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/InstanceList.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Collider2D.h"
 
@@ -18,10 +18,8 @@ struct WorldSettings {
 
 WorldSettings& Settings()
 {
-    static WorldSettings settings;
-    static const bool registered = (Runtime::RegisterReset([] { Settings() = WorldSettings{}; }), true);
-    (void)registered;
-    return settings;
+    static ProcessState<WorldSettings> settings;
+    return *settings;
 }
 
 bool InMask(const Component* c, int32_t layerMask)

@@ -2,12 +2,14 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Preferences/PrefsDatabase.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +33,21 @@ struct Entry {
 using Values = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 using Node = Values::value_type;
 
+// The first eight bytes big-endian (zero-padded): comparing two of these as numbers orders keys
+// as comparing their bytes does, up to ties among keys that share those bytes.
+uint64_t KeyPrefix(std::string_view key)
+{
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return prefix;
+}
+
+struct Ordered {
+    uint64_t prefix;
+    Node* node;
+};
+
 struct Store {
     bool opened = false;
     PrefsDatabase database;
@@ -39,6 +56,7 @@ struct Store {
     // are when it grows, and none is erased before it has been saved or DeleteAll drops them all.
     std::vector<Node*> pending;
     bool clearPending = false;
+    std::vector<Ordered> order;
     std::vector<PrefsDatabase::Change> changes;
 
     void Reset()
@@ -61,10 +79,8 @@ struct Store {
 
 Store& State()
 {
-    static Store store;
-    static const bool registered = (Runtime::RegisterReset([] { State().Reset(); }), true);
-    (void)registered;
-    return store;
+    static ProcessState<Store> store([](Store& s) { s.Reset(); });
+    return *store;
 }
 
 Store& Opened()
@@ -165,13 +181,20 @@ bool PlayerPrefs::Save()
     if (count == 0)
         return true;
 
-    s.changes.clear();
-    s.changes.reserve(s.pending.size());
-    for (Node* node : s.pending)
-        s.changes.push_back({&node->first, node->second.present ? &node->second.value : nullptr});
     // In key order the writes land next to each other in the table's tree, several times faster
-    // than in hash order.
-    std::sort(s.changes.begin(), s.changes.end(), [](const auto& a, const auto& b) { return *a.key < *b.key; });
+    // than in hash order. Keys are ordered by their first eight bytes as one number first, which
+    // settles most comparisons without touching the strings.
+    s.order.clear();
+    s.order.reserve(s.pending.size());
+    for (Node* node : s.pending)
+        s.order.push_back({KeyPrefix(node->first), node});
+    std::sort(s.order.begin(), s.order.end(), [](const Ordered& a, const Ordered& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : a.node->first < b.node->first;
+    });
+    s.changes.clear();
+    s.changes.reserve(s.order.size());
+    for (const Ordered& o : s.order)
+        s.changes.push_back({&o.node->first, o.node->second.present ? &o.node->second.value : nullptr});
 
     std::string error;
     if (!s.database.Commit(s.clearPending, s.changes, error)) {

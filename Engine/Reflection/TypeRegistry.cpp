@@ -1,7 +1,7 @@
 #include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 #include <fmt/format.h>
 
@@ -14,17 +14,12 @@ TypeRegistry::~TypeRegistry() = default;
 
 TypeRegistry& TypeRegistry::Current()
 {
-    static std::unique_ptr<TypeRegistry> current;
-    static const bool resetRegistered = [] {
-        Runtime::RegisterReset([] { current.reset(); });
-        return true;
-    }();
-    (void)resetRegistered;
-    if (!current) {
-        current = std::make_unique<TypeRegistry>();
-        current->RegisterLibrary("Engine", &RegisterEngineTypes);
+    static ProcessState<std::unique_ptr<TypeRegistry>> current;
+    if (!*current) {
+        *current = std::make_unique<TypeRegistry>();
+        (*current)->RegisterLibrary("Engine", &RegisterEngineTypes);
     }
-    return *current;
+    return **current;
 }
 
 TypeInfo* TypeRegistry::AddType(std::string fullName, const std::type_info& type, const TypeInfo* base)

@@ -1,3 +1,4 @@
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Rendering/RenderSystem.h"
 
 #include "Engine/Core/GameObject.h"
@@ -31,10 +32,8 @@ struct OrderedOverlay {
 
 std::vector<OrderedOverlay>& Overlays()
 {
-    static std::vector<OrderedOverlay> overlays;
-    static const bool registered = (Runtime::RegisterReset([] { overlays.clear(); }), true);
-    (void)registered;
-    return overlays;
+    static ProcessState<std::vector<OrderedOverlay>> overlays;
+    return *overlays;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "Engine/Reflection/TypeRegistry.h"
 
 #include "Engine/Core/InstanceList.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 #include <algorithm>
 
@@ -66,10 +66,8 @@ namespace {
 
 std::vector<std::string>& Layers()
 {
-    static std::vector<std::string> layers{"Default"};
-    static const bool registered = (Runtime::RegisterReset([] { Layers() = {"Default"}; }), true);
-    (void)registered;
-    return layers;
+    static ProcessState<std::vector<std::string>> layers([] { return std::vector<std::string>{"Default"}; });
+    return *layers;
 }
 
 } // namespace

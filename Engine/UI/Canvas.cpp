@@ -3,9 +3,10 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/UI/CanvasPass.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/ComponentCast.h"
 #include "Engine/UI/Graphic.h"
-#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/UISystem.h"
 
 #include <algorithm>
@@ -14,25 +15,28 @@ namespace Engine {
 
 namespace {
 
-void LayoutTree(GameObject* go)
+Canvas* CanvasOn(const GameObject* go)
 {
-    if (!go->activeInHierarchy())
-        return;
-    if (auto* rt = dynamic_cast<RectTransform*>(go->transform()))
-        rt->ApplyToParent();
-    for (LayoutGroup* group : go->GetComponents<LayoutGroup>())
-        if (group->enabled())
-            group->SetLayout();
-    for (const auto& child : go->children())
-        LayoutTree(child.get());
+    for (const auto& c : go->components())
+        if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !c->IsMarkedForDestruction())
+            return canvas;
+    return nullptr;
+}
+
+Canvas* CanvasAbove(const GameObject* go)
+{
+    for (const GameObject* g = go ? go->parentObject() : nullptr; g; g = g->parentObject())
+        if (Canvas* c = CanvasOn(g))
+            return c;
+    return nullptr;
 }
 
 void CollectGraphics(const GameObject* go, std::vector<Graphic*>& out)
 {
     if (!go->activeInHierarchy())
         return;
-    for (Graphic* g : go->GetComponents<Graphic>())
-        if (g->enabled())
+    for (const auto& c : go->components())
+        if (Graphic* g = ComponentCast<Graphic>(c.get()); g && !c->IsMarkedForDestruction() && g->enabled())
             out.push_back(g);
     for (const auto& child : go->children())
         CollectGraphics(child.get(), out);
@@ -40,50 +44,70 @@ void CollectGraphics(const GameObject* go, std::vector<Graphic*>& out)
 
 } // namespace
 
-Canvas::Canvas() { InstanceList<Canvas>::Add(this); }
-Canvas::~Canvas() { InstanceList<Canvas>::Remove(this); }
+Canvas::Canvas()
+{
+    InstanceList<Canvas>::Add(this);
+    CanvasPass::NoteChange();
+}
+Canvas::~Canvas()
+{
+    InstanceList<Canvas>::Remove(this);
+    CanvasPass::NoteChange();
+}
 
 void Canvas::Awake()
 {
-    if (gameObject() && !dynamic_cast<RectTransform*>(gameObject()->transform()))
+    if (gameObject() && !RectTransform::Of(gameObject()->transform()))
         gameObject()->AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { UISystem::Ensure(); }
-
-bool Canvas::isRootCanvas() const
+void Canvas::OnEnable()
 {
-    const GameObject* parent = gameObject() ? gameObject()->parentObject() : nullptr;
-    return !parent || !parent->GetComponentInParent<Canvas>();
+    UISystem::Ensure();
+    CanvasPass::NoteChange();
 }
+
+void Canvas::OnDisable() { CanvasPass::NoteChange(); }
+
+void Canvas::SetSortingOrder(int32_t order)
+{
+    if (order != m_sortingOrder)
+        CanvasPass::NoteChange();
+    m_sortingOrder = order;
+}
+
+bool Canvas::isRootCanvas() const { return !CanvasAbove(gameObject()); }
 
 float Canvas::scaleFactor() const
 {
-    if (!isRootCanvas())
-        return gameObject()->parentObject()->GetComponentInParent<Canvas>()->scaleFactor();
+    if (const Canvas* above = CanvasAbove(gameObject()))
+        return above->scaleFactor();
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled())
         return 1;
     return scaler->ScaleFor(Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
 }
 
+void Canvas::PlaceOverScreen()
+{
+    RectTransform* rt = RectTransform::Of(transform());
+    if (!rt || !isRootCanvas())
+        return;
+    const float scale = scaleFactor();
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(screen / scale);
+    rt->SetLocalScale({scale, scale, 1});
+    rt->SetLocalRotation(Quaternion(1, 0, 0, 0));
+    rt->SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+}
+
 void Canvas::UpdateLayout()
 {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
-    if (!rt)
-        return;
-    if (isRootCanvas()) {
-        const float scale = scaleFactor();
-        const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({0, 0});
-        rt->SetPivot({0.5f, 0.5f});
-        rt->SetSizeDelta(screen / scale);
-        rt->SetLocalScale({scale, scale, 1});
-        rt->SetLocalRotation(Quaternion(1, 0, 0, 0));
-        rt->SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
-    }
-    LayoutTree(gameObject());
+    if (RectTransform::Of(transform()))
+        CanvasPass pass(*this, false);
 }
 
 std::vector<Graphic*> Canvas::GraphicsInOrder() const
@@ -97,7 +121,8 @@ std::vector<Graphic*> Canvas::GraphicsInOrder() const
 void Canvas::ForceUpdateCanvases()
 {
     for (Canvas* c : RootCanvasesInOrder())
-        c->UpdateLayout();
+        if (RectTransform::Of(c->transform()))
+            CanvasPass pass(*c, true);
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder()

@@ -1,9 +1,12 @@
 #include "Engine/UI/EventSystem.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ProcessState.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasPass.h"
 #include "Engine/UI/ExecuteEvents.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
@@ -16,10 +19,22 @@ namespace {
 
 std::vector<Ref<EventSystem>>& Enabled()
 {
-    static std::vector<Ref<EventSystem>> list;
-    static const bool registered = (Runtime::RegisterReset([] { list.clear(); }), true);
-    (void)registered;
-    return list;
+    static ProcessState<std::vector<Ref<EventSystem>>> list;
+    return *list;
+}
+
+struct SharedCast {
+    bool valid = false;
+    int32_t frame = 0;
+    uint64_t changes = 0;
+    Vector2 point{0, 0};
+    std::vector<RaycastResult> hits;
+};
+
+SharedCast& Shared()
+{
+    static ProcessState<SharedCast> cast;
+    return *cast;
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* go)
@@ -70,8 +85,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint)
     std::vector<RaycastResult> hits;
     std::vector<Canvas*> canvases = Canvas::RootCanvasesInOrder();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        (*c)->UpdateLayout();
-        std::vector<Graphic*> graphics = (*c)->GraphicsInOrder();
+        if (!RectTransform::Of((*c)->transform()))
+            continue;
+        const CanvasPass pass(**c, false);
+        const std::vector<Graphic*>& graphics = pass.graphics();
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
             if ((*g)->raycastTarget() && (*g)->Raycast(screenPoint))
                 hits.push_back({*g, (*g)->gameObject()});
@@ -79,9 +96,31 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint)
     return hits;
 }
 
+const std::vector<RaycastResult>& EventSystem::FrameRaycast(Vector2 screenPoint)
+{
+    SharedCast& cast = Shared();
+    const int32_t frame = Time::frameCount();
+    // The marks are read only while nothing was destroyed since the cast (a graphic's destructor
+    // counts as a change), so every hit is still alive then.
+    const bool stale = !cast.valid || cast.frame != frame || cast.changes != CanvasPass::changeCount() ||
+                       cast.point != screenPoint ||
+                       std::any_of(cast.hits.begin(), cast.hits.end(), [](const RaycastResult& r) {
+                           return r.graphic->IsMarkedForDestruction() || r.gameObject->IsMarkedForDestruction();
+                       });
+    if (stale) {
+        cast.hits = RaycastAll(screenPoint);
+        cast.valid = true;
+        cast.frame = frame;
+        cast.point = screenPoint;
+        // Taken after the cast: laying out what was marked is not a change of its own.
+        cast.changes = CanvasPass::changeCount();
+    }
+    return cast.hits;
+}
+
 bool EventSystem::IsPointerOverInteractiveUi(Vector2 screenPoint)
 {
-    const auto hits = RaycastAll(screenPoint);
+    const auto& hits = FrameRaycast(screenPoint);
     if (hits.empty())
         return false;
     GameObject* top = hits.front().gameObject;
@@ -93,7 +132,7 @@ bool EventSystem::IsPointerOverInteractiveUi(Vector2 screenPoint)
 bool EventSystem::IsPointerOverGameObject() const
 {
     const InputSystem* input = InputSystem::Current();
-    return input && !RaycastAll(input->pointerPosition()).empty();
+    return input && !FrameRaycast(input->pointerPosition()).empty();
 }
 
 void EventSystem::Process()
@@ -110,7 +149,7 @@ void EventSystem::Process()
     }
     m_pointer.position = input->pointerPosition();
     m_pointer.delta = input->pointerDelta();
-    const auto hits = RaycastAll(m_pointer.position);
+    const auto& hits = FrameRaycast(m_pointer.position);
     GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject;
     m_pointer.pointerCurrentRaycast = hit;
     Ref<GameObject> hitRef(hit);

@@ -37,6 +37,9 @@ public:
 
     /// The graphics under a screen point that the pointer can hit, top-most first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    /// RaycastAll, cast once per frame and point and shared by everything that asks in that
+    /// frame until the UI reports a change.
+    static const std::vector<RaycastResult>& FrameRaycast(Vector2 screenPoint);
     /// True when the top-most hit belongs to an element that takes pointer events.
     static bool IsPointerOverInteractiveUi(Vector2 screenPoint);
     /// True when the pointer is over any UI element the ray cast can hit.

@@ -3,6 +3,7 @@
 // interface, or to the first object up the hierarchy that has one.
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/ComponentCast.h"
 
 #include <functional>
 
@@ -16,9 +17,9 @@ bool CanHandle(const GameObject* go)
     if (!go)
         return false;
     for (const auto& c : go->components()) {
-        if (c->IsMarkedForDestruction() || !dynamic_cast<I*>(c.get()))
+        if (c->IsMarkedForDestruction() || !ComponentCast<I>(c.get()))
             continue;
-        const auto* b = dynamic_cast<const Behaviour*>(c.get());
+        const auto* b = ComponentCast<Behaviour>(c.get());
         if (!b || b->isActiveAndEnabled())
             return true;
     }
@@ -34,17 +35,17 @@ bool Execute(GameObject* go, const std::function<void(I&)>& fn)
     Ref<GameObject> guard(go);
     std::vector<Ref<Component>> handlers;
     for (const auto& c : go->components())
-        if (dynamic_cast<I*>(c.get()))
+        if (ComponentCast<I>(c.get()))
             handlers.emplace_back(c.get());
     bool any = false;
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.get();
         if (!c || c->IsMarkedForDestruction())
             continue;
-        const auto* b = dynamic_cast<const Behaviour*>(c);
+        const auto* b = ComponentCast<Behaviour>(c);
         if (b && !b->isActiveAndEnabled())
             continue;
-        fn(*dynamic_cast<I*>(c));
+        fn(*ComponentCast<I>(c));
         any = true;
         if (!guard)
             break;

@@ -4,18 +4,39 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/UI/BaseMeshEffect.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasPass.h"
+#include "Engine/UI/ComponentCast.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
 
-Graphic::Graphic() { InstanceList<Graphic>::Add(this); }
-Graphic::~Graphic() { InstanceList<Graphic>::Remove(this); }
+// Graphics arriving, leaving or switching on and off change what the pointer can hit.
+Graphic::Graphic()
+{
+    InstanceList<Graphic>::Add(this);
+    CanvasPass::NoteChange();
+}
+Graphic::~Graphic()
+{
+    InstanceList<Graphic>::Remove(this);
+    CanvasPass::NoteChange();
+}
+
+void Graphic::OnEnable() { CanvasPass::NoteChange(); }
+void Graphic::OnDisable() { CanvasPass::NoteChange(); }
+
+void Graphic::SetRaycastTarget(bool v)
+{
+    if (v != m_raycastTarget)
+        CanvasPass::NoteChange();
+    m_raycastTarget = v;
+}
 
 void Graphic::Awake()
 {
     // UI elements are placed by rectangles; a plain transform is upgraded on arrival.
-    if (gameObject() && !dynamic_cast<RectTransform*>(gameObject()->transform()))
+    if (gameObject() && !RectTransform::Of(gameObject()->transform()))
         gameObject()->AddComponent<RectTransform>();
 }
 
@@ -28,7 +49,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
 
 RectTransform* Graphic::rectTransform() const
 {
-    return gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
+    return gameObject() ? RectTransform::Of(gameObject()->transform()) : nullptr;
 }
 
 Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
@@ -36,7 +57,8 @@ Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetCompone
 UIQuad Graphic::QuadFor(Rect local) const
 {
     UIQuad q;
-    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const RectTransform* rt = rectTransform();
+    const Matrix4x4 m = rt ? rt->uiLocalToWorld() : transform()->localToWorldMatrix();
     q.toWorld = glm::scale(glm::translate(m, Vector3(local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0)),
                            Vector3(local.width, local.height, 1));
     return q;
@@ -45,18 +67,26 @@ UIQuad Graphic::QuadFor(Rect local) const
 std::vector<UIQuad> Graphic::BuildQuads() const
 {
     std::vector<UIQuad> quads;
+    BuildQuadsInto(quads);
+    return quads;
+}
+
+void Graphic::BuildQuadsInto(std::vector<UIQuad>& quads) const
+{
+    quads.clear();
     RectTransform* rt = rectTransform();
     if (!rt)
-        return quads;
-    rt->RefreshChain();
+        return;
+    if (CanvasPass::openStamp() == 0)
+        rt->RefreshChain();
     PopulateQuads(quads);
     for (UIQuad& q : quads)
         q.color = Color(q.color.r * m_color.r * m_tint.r, q.color.g * m_color.g * m_tint.g,
                         q.color.b * m_color.b * m_tint.b, q.color.a * m_color.a * m_tint.a);
-    for (BaseMeshEffect* effect : gameObject()->GetComponents<BaseMeshEffect>())
-        if (effect->isActiveAndEnabled())
+    for (const auto& c : gameObject()->components())
+        if (auto* effect = ComponentCast<BaseMeshEffect>(c.get());
+            effect && !c->IsMarkedForDestruction() && effect->isActiveAndEnabled())
             effect->ModifyQuads(quads);
-    return quads;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const

@@ -33,7 +33,7 @@ public:
     void SetColor(Color c) { m_color = c; }
     /// Whether the event system's ray cast can hit this element.
     bool raycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool v) { m_raycastTarget = v; }
+    void SetRaycastTarget(bool v);
 
     /// Multiplies the colour at drawing time (set by selectable transitions).
     Color tintColor() const { return m_tint; }
@@ -46,10 +46,14 @@ public:
 
     /// The quads of this element, effects applied, colour times tint.
     std::vector<UIQuad> BuildQuads() const;
+    /// BuildQuads into `quads` (emptied first), reusing its storage.
+    void BuildQuadsInto(std::vector<UIQuad>& quads) const;
     /// Whether a screen point hits this element (for the ray cast).
     virtual bool Raycast(Vector2 screenPoint) const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     static const std::vector<Graphic*>& All() { return InstanceList<Graphic>::All(); }
     static void RegisterType(TypeRegistry& registry);

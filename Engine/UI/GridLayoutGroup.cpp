@@ -22,11 +22,19 @@ std::vector<RectTransform*> LayoutChildren(const GameObject* go)
     std::vector<RectTransform*> out;
     for (const auto& child : go->children())
         if (child->activeSelf())
-            if (auto* rt = dynamic_cast<RectTransform*>(child->transform()))
+            if (auto* rt = RectTransform::Of(child->transform()))
                 out.push_back(rt);
     return out;
 }
 } // namespace
+
+GridLayoutGroup::Settings GridLayoutGroup::Current() const
+{
+    return {padding, cellSize, spacing, startCorner, startAxis, childAlignment, constraint, constraintCount};
+}
+
+bool GridLayoutGroup::SettingsChanged() const { return !m_placedWith || !(*m_placedWith == Current()); }
+void GridLayoutGroup::RecordSettings() { m_placedWith = Current(); }
 
 void GridLayoutGroup::CountCells(int32_t n, int32_t& columns, int32_t& rows) const
 {
@@ -38,7 +46,7 @@ void GridLayoutGroup::CountCells(int32_t n, int32_t& columns, int32_t& rows) con
         rows = fixed;
         columns = std::max(1, (n + rows - 1) / rows);
     } else {
-        const auto* rt = dynamic_cast<const RectTransform*>(transform());
+        const auto* rt = RectTransform::Of(transform());
         const float width = rt ? rt->rect().width : 0;
         const float usable = width - static_cast<float>(padding.left + padding.right) + spacing.x;
         const float per = cellSize.x + spacing.x;
@@ -64,7 +72,7 @@ Vector2 GridLayoutGroup::GridSize() const
 
 void GridLayoutGroup::SetLayout()
 {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = RectTransform::Of(transform());
     if (!self)
         return;
     const std::vector<RectTransform*> children = LayoutChildren(gameObject());

@@ -7,12 +7,15 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
 
+#include <optional>
+
 namespace Engine {
 
 class TypeRegistry;
 
 struct RectOffset {
     int32_t left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const RectOffset&) const = default;
     static void DescribeFields(RecordFields<RectOffset>& f);
 };
 
@@ -38,8 +41,26 @@ public:
 
     static void RegisterType(TypeRegistry& registry);
 
+protected:
+    bool SettingsChanged() const override;
+    void RecordSettings() override;
+
 private:
+    struct Settings {
+        RectOffset padding;
+        Vector2 cellSize;
+        Vector2 spacing;
+        Corner startCorner;
+        Axis startAxis;
+        TextAnchor childAlignment;
+        Constraint constraint;
+        int32_t constraintCount;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings Current() const;
     void CountCells(int32_t children, int32_t& columns, int32_t& rows) const;
+
+    std::optional<Settings> m_placedWith;
 };
 
 } // namespace Engine

@@ -1,3 +1,4 @@
+#include "Engine/Core/ProcessState.h"
 #include "Engine/UI/UISystem.h"
 
 #include "Engine/Core/GameObject.h"
@@ -6,19 +7,20 @@
 #include "Engine/Rendering/Primitives.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasPass.h"
 #include "Engine/UI/EventSystem.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <type_traits>
 
 namespace Engine {
 
 namespace {
 std::vector<std::function<bool()>>& Covers()
 {
-    static std::vector<std::function<bool()>> covers;
-    static const bool registered = (Runtime::RegisterReset([] { covers.clear(); }), true);
-    (void)registered;
-    return covers;
+    static ProcessState<std::vector<std::function<bool()>>> covers;
+    return *covers;
 }
 } // namespace
 
@@ -49,6 +51,13 @@ UISystem* UISystem::Ensure()
 void UISystem::DrawScreenQuads(RenderBackend& backend, int32_t width, int32_t height,
                                const std::vector<std::pair<std::string, UIQuad>>& quads)
 {
+    DrawQuadList(backend, width, height, quads);
+}
+
+// `quads` holds pairs of a label (a string, or a pointer to one) and a quad.
+template <class Quads>
+void UISystem::DrawQuadList(RenderBackend& backend, int32_t width, int32_t height, const Quads& quads)
+{
     if (quads.empty())
         return;
     CameraPass pass;
@@ -60,7 +69,10 @@ void UISystem::DrawScreenQuads(RenderBackend& backend, int32_t width, int32_t he
     const Mesh* quadMesh = Mesh::GetPrimitive(PrimitiveType::Quad);
     for (const auto& [label, q] : quads) {
         DrawItem item;
-        item.label = label;
+        if constexpr (std::is_pointer_v<std::decay_t<decltype(label)>>)
+            item.label = *label;
+        else
+            item.label = label;
         item.mesh = quadMesh;
         item.texture = q.texture;
         item.model = q.toWorld;
@@ -76,14 +88,22 @@ void UISystem::DrawScreenQuads(RenderBackend& backend, int32_t width, int32_t he
 
 void UISystem::DrawCanvases(RenderBackend& backend, int32_t width, int32_t height)
 {
-    std::vector<std::pair<std::string, UIQuad>> quads;
+    // Kept between frames so that a steady UI draws without allocating; names are read in place.
+    static std::vector<std::pair<const std::string*, UIQuad>> quads;
+    static std::vector<UIQuad> own;
+    quads.clear();
     for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
-        canvas->UpdateLayout();
-        for (Graphic* g : canvas->GraphicsInOrder())
-            for (const UIQuad& q : g->BuildQuads())
-                quads.emplace_back(g->gameObject()->name(), q);
+        if (!RectTransform::Of(canvas->transform()))
+            continue;
+        const CanvasPass pass(*canvas, false);
+        for (Graphic* g : pass.graphics()) {
+            g->BuildQuadsInto(own);
+            for (const UIQuad& q : own)
+                quads.emplace_back(&g->gameObject()->name(), q);
+        }
     }
-    DrawScreenQuads(backend, width, height, quads);
+    DrawQuadList(backend, width, height, quads);
+    quads.clear();
 }
 
 } // namespace Engine

@@ -28,6 +28,8 @@ public:
                                 const std::vector<std::pair<std::string, UIQuad>>& quads);
 
 private:
+    template <class Quads>
+    static void DrawQuadList(RenderBackend& backend, int32_t width, int32_t height, const Quads& quads);
     static void DrawCanvases(RenderBackend& backend, int32_t width, int32_t height);
 };
 

@@ -9,7 +9,7 @@
 #include "Brantel/GameObjects/TypeNames.h"
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 
 #include <string>
 
@@ -78,10 +78,8 @@ protected:
 private:
     static Engine::Ref<T>& Slot()
     {
-        static Engine::Ref<T> slot;
-        static const bool registered = (Engine::Runtime::RegisterReset([] { slot = {}; }), true);
-        (void)registered;
-        return slot;
+        static Engine::ProcessState<Engine::Ref<T>> slot;
+        return *slot;
     }
 
     std::string m_typeName;

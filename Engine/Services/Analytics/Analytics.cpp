@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Time.h"
 
 #include <fmt/chrono.h>
@@ -17,10 +17,8 @@ namespace Engine {
 namespace {
 bool& Enabled()
 {
-    static bool enabled = true;
-    static const bool registered = (Runtime::RegisterReset([] { enabled = true; }), true);
-    (void)registered;
-    return enabled;
+    static ProcessState<bool> enabled([] { return true; });
+    return *enabled;
 }
 } // namespace
 

@@ -271,16 +271,6 @@ TEST_F(RuntimeTest, EveryNewRuntimeStartsClean)
     EXPECT_EQ(Random::value(), afterSeed);
 }
 
-TEST_F(RuntimeTest, RegisteredResetRunsForEveryNewRuntime)
-{
-    static int state = 0;
-    static const bool registered = (Runtime::RegisterReset([] { state = 0; }), true);
-    (void)registered;
-    state = 5;
-    RestartRuntime();
-    EXPECT_EQ(state, 0);
-}
-
 // --- systems -------------------------------------------------------------------------------
 
 TEST_F(RuntimeTest, SystemsRunInTheirPlaceInTheFrame)

@@ -8,6 +8,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 using Engine::LogType;
 using Engine::PlayerPrefs;
@@ -141,6 +143,25 @@ TEST_F(PlayerPrefsTest, StringsAndKeysOfAnyContentRoundTrip)
         EXPECT_EQ(PlayerPrefs::GetString(key, "default"), value);
     }
     EXPECT_FALSE(PlayerPrefs::HasKey("key with nul")) << "a NUL in a key is part of the key";
+}
+
+TEST_F(PlayerPrefsTest, ManyKeysSharingTheirFirstBytesOrShorterThanThoseAllSave)
+{
+    // Save orders keys by their first eight bytes before comparing the rest: keys that tie there,
+    // end inside them, or differ only by a trailing NUL or a byte above 0x7f must all land.
+    using namespace std::string_literals;
+    const std::string stems[] = {""s, "a"s, "a\0"s, "ab"s, "ab\0"s, "abcdefgh"s, "abcdefgh\0"s, "\xff"s, "\x7f\xff"s};
+    std::vector<std::string> keys;
+    for (const std::string& stem : stems) {
+        keys.push_back(stem);
+        for (int i = 0; i < 40; ++i)
+            keys.push_back(stem + std::to_string(i) + (i % 3 ? "\x80" : ""));
+    }
+    for (size_t i = 0; i < keys.size(); ++i)
+        PlayerPrefs::SetInt(keys[i], static_cast<int32_t>(i));
+    SaveAndRestart();
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt(keys[i], -1), static_cast<int32_t>(i)) << "key " << i;
 }
 
 TEST_F(PlayerPrefsTest, DeletesAreCommittedBySave)

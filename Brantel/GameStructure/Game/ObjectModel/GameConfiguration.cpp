@@ -1,6 +1,7 @@
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
 
 #include "Brantel/GameStructure/GameManager.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -39,10 +40,8 @@ CounterConfiguration UnitFloat(std::string name, float defaultValue)
 // one to the runtime, so both go with the runtime and nothing handed out is freed by a reload.
 Engine::Ref<GameConfiguration>& Shared()
 {
-    static Engine::Ref<GameConfiguration> shared;
-    static const bool resetRegistered = (Engine::Runtime::RegisterReset([] { Shared() = nullptr; }), true);
-    (void)resetRegistered;
-    return shared;
+    static Engine::ProcessState<Engine::Ref<GameConfiguration>> shared;
+    return *shared;
 }
 
 GameConfiguration* CreateDefault()
