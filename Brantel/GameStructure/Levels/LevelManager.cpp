@@ -7,6 +7,7 @@
 #include "Brantel/GameStructure/Levels/Messages/LevelStartedMessage.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/ProcessState.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 #include <memory>
@@ -16,10 +17,8 @@ namespace Brantel::GameStructure::Levels {
 namespace {
 Engine::Ref<ILevelManagerDialogs>& DialogsSlot()
 {
-    static Engine::Ref<ILevelManagerDialogs> slot;
-    static const bool registered = (Engine::Runtime::RegisterReset([] { slot = {}; }), true);
-    (void)registered;
-    return slot;
+    static Engine::ProcessState<Engine::Ref<ILevelManagerDialogs>> slot;
+    return *slot;
 }
 } // namespace
 
