@@ -1,8 +1,51 @@
 #include "Brantel/BrantelTypes.h"
+#include "Brantel/GameObjects/Components/AbstractClasses/EnableDisableGameObject.h"
+#include "Brantel/GameObjects/Components/AbstractClasses/RunOnState.h"
+#include "Brantel/GameObjects/Components/AbstractClasses/RunOnce.h"
+#include "Brantel/GameObjects/Components/AutoDestructWhenNoChildren.h"
+#include "Brantel/GameObjects/Components/EnableBasedUponFlag.h"
+#include "Brantel/GameObjects/Components/EnableComponentOnce.h"
+#include "Brantel/GameObjects/Components/EnableGameObjectOnce.h"
+#include "Brantel/GameObjects/Components/SetBoolOnce.h"
+#include "Brantel/GameObjects/Components/SetTriggerOnce.h"
+#include "Brantel/GameStructure/Game/Components/ConditionalAction.h"
+#include "Brantel/GameStructure/Game/Components/RunGameActions.h"
+#include "Brantel/GameStructure/Game/Components/CoinCollider.h"
+#include "Brantel/GameStructure/Game/Components/CollisionHandler.h"
+#include "Brantel/GameStructure/Game/Components/GenericCollider.h"
+#include "Brantel/GameStructure/Game/Components/HealthCollider.h"
+#include "Brantel/GameStructure/Game/Components/LoseLevelCollider.h"
+#include "Brantel/GameStructure/Game/Components/PointsCollider.h"
+#include "Brantel/GameStructure/Game/Components/StarCollider.h"
+#include "Brantel/GameStructure/Game/Components/WinLevelCollider.h"
+#include "Brantel/GameStructure/Game/GameActions/Audio/GameActionPlayAudioClip.h"
+#include "Brantel/GameStructure/Game/GameActions/Cistrel/GameActionAddPooledItem.h"
+#include "Brantel/GameStructure/Game/GameActions/Cistrel/GameActionCistrelInformation.h"
+#include "Brantel/GameStructure/Game/GameActions/GameItem/GameActionGameItemChangeCounterAmount.h"
+#include "Brantel/GameStructure/Game/GameActions/GameItem/GameActionGameItemSetCounterAmount.h"
+#include "Brantel/GameStructure/Game/GameActions/GameItem/GameActionGameItemUnlock.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionDestroyGameObject.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionDisableGameObject.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionEnableGameObject.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionInstantiatePrefab.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionPhysics2DRigidbodyType.h"
+#include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionSwapGameObjects.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionChangeLevelCoins.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionChangeLevelScore.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionLoseLevel.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionWinLevel.h"
+#include "Brantel/GameStructure/Game/GameActions/Level/GameActionWinStar.h"
+#include "Brantel/GameStructure/Game/GameActions/Player/GameActionChangePlayerCoins.h"
+#include "Brantel/GameStructure/Game/GameActions/Player/GameActionChangePlayerHealth.h"
+#include "Brantel/GameStructure/Game/GameActions/Player/GameActionChangePlayerLives.h"
+#include "Brantel/GameStructure/Game/GameActions/Player/GameActionChangePlayerScore.h"
+#include "Brantel/GameStructure/Game/GameActions/UI/GameActionSetButtonInteractableState.h"
+#include "Brantel/GameStructure/Game/ObjectModel/GameObjectToGameObjectAnimation.h"
 
 #include "Brantel/GameStructure/Characters/Components/CharacterGameItemContext.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConfiguration.h"
+#include "Brantel/GameStructure/GameItems/Components/DistanceWeight.h"
 #include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerCoins.h"
 #include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerScore.h"
 #include "Brantel/GameStructure/Game/GameConditions/GameConditionPlayerLives.h"
@@ -36,7 +79,6 @@
 #include "Brantel/GameStructure/Game/ObjectModel/GameCondition.h"
 #include "Brantel/GameStructure/Game/ObjectModel/GameConditionHelper.h"
 #include "Brantel/GameStructure/Levels/LevelManager.h"
-#include "Brantel/GameStructure/GameItems/Components/DistanceWeight.h"
 #include "Brantel/GameStructure/GameItems/Components/GameItemContextBaseSelectableTypeRunnableCounter.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItemExtension.h"
@@ -111,6 +153,14 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Characters::Components::CharacterGameItemContext::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnable::RegisterType(registry);
     GameItems::Components::GameItemContextBaseSelectableTypeRunnableCounter::RegisterType(registry);
+    UI::Dialogs::Components::DialogInstance::RegisterType(registry);
+    UI::Dialogs::Components::DialogManager::RegisterType(registry);
+    UI::Dialogs::Components::ShowDialogOnce::RegisterType(registry);
+    UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
+    UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
+    UI::Dialogs::Components::Settings::RegisterType(registry);
+    Social::Components::ShowGameFeedback::RegisterType(registry);
+    GameItems::Components::DistanceWeight::RegisterType(registry);
     // Actions and conditions: the bases, then the concrete classes.
     Game::ObjectModel::GameActionHelper::RegisterType(registry);
     Game::ObjectModel::GameConditionHelper::RegisterType(registry);
@@ -145,16 +195,8 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::GameConditions::GameConditionGameItemPlayerHasCoinsToUnlock::RegisterType(registry);
     Game::GameConditions::GameConditionGameItemMatchesGameItem::RegisterType(registry);
     Levels::LevelManager::RegisterType(registry);
-    UI::Dialogs::Components::DialogInstance::RegisterType(registry);
-    UI::Dialogs::Components::DialogManager::RegisterType(registry);
-    UI::Dialogs::Components::ShowDialogOnce::RegisterType(registry);
-    UI::Dialogs::Components::DialogCallbackShowButtons::RegisterType(registry);
-    UI::Dialogs::Components::DialogShowAnimation::RegisterType(registry);
-    UI::Dialogs::Components::Settings::RegisterType(registry);
     UI::Dialogs::Components::GameOver::RegisterType(registry);
     UI::Dialogs::Components::PauseWindow::RegisterType(registry);
-    Social::Components::ShowGameFeedback::RegisterType(registry);
-    GameItems::Components::DistanceWeight::RegisterType(registry);
     UI::Other::Components::AbstractClasses::RegisterUpdateModeType(registry);
     GameItems::Components::AbstractClasses::ShowGameItemCounter::RegisterType(registry);
     GameItems::Components::ShowCounter::RegisterType(registry);
@@ -197,6 +239,48 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Characters::Components::SetPositionFromCharacterVariable::RegisterType(registry);
     Characters::Components::SetRotationFromCharacterVariable::RegisterType(registry);
     Characters::Components::SetScaleFromCharacterVariable::RegisterType(registry);
+    GameObjects::Components::AbstractClasses::RunOnState::RegisterType(registry);
+    GameObjects::Components::AbstractClasses::RunOnce::RegisterType(registry);
+    GameObjects::Components::AbstractClasses::EnableDisableGameObject::RegisterType(registry);
+    GameObjects::Components::EnableBasedUponFlag::RegisterType(registry);
+    GameObjects::Components::EnableComponentOnce::RegisterType(registry);
+    GameObjects::Components::EnableGameObjectOnce::RegisterType(registry);
+    GameObjects::Components::SetBoolOnce::RegisterType(registry);
+    GameObjects::Components::SetTriggerOnce::RegisterType(registry);
+    GameObjects::Components::AutoDestructWhenNoChildren::RegisterType(registry);
+    Game::Components::RunGameActions::RegisterType(registry);
+    Game::Components::ConditionalAction::RegisterType(registry);
+    Game::ObjectModel::GameObjectToGameObjectAnimation::RegisterType(registry);
+    Game::GameActions::Level::GameActionChangeLevelCoins::RegisterType(registry);
+    Game::GameActions::Level::GameActionChangeLevelScore::RegisterType(registry);
+    Game::GameActions::Level::GameActionWinStar::RegisterType(registry);
+    Game::GameActions::Level::GameActionWinLevel::RegisterType(registry);
+    Game::GameActions::Level::GameActionLoseLevel::RegisterType(registry);
+    Game::GameActions::Player::GameActionChangePlayerCoins::RegisterType(registry);
+    Game::GameActions::Player::GameActionChangePlayerScore::RegisterType(registry);
+    Game::GameActions::Player::GameActionChangePlayerLives::RegisterType(registry);
+    Game::GameActions::Player::GameActionChangePlayerHealth::RegisterType(registry);
+    Game::GameActions::Cistrel::GameActionCistrelInformation::RegisterType(registry);
+    Game::GameActions::Cistrel::GameActionAddPooledItem::RegisterType(registry);
+    Game::GameActions::GameItem::GameActionGameItemChangeCounterAmount::RegisterType(registry);
+    Game::GameActions::GameItem::GameActionGameItemSetCounterAmount::RegisterType(registry);
+    Game::GameActions::GameItem::GameActionGameItemUnlock::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionEnableGameObject::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionDisableGameObject::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionDestroyGameObject::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionPhysics2DRigidbodyType::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionInstantiatePrefab::RegisterType(registry);
+    Game::GameActions::Hierarchy::GameActionSwapGameObjects::RegisterType(registry);
+    Game::GameActions::Audio::GameActionPlayAudioClip::RegisterType(registry);
+    Game::GameActions::UI::GameActionSetButtonInteractableState::RegisterType(registry);
+    Game::Components::CollisionHandler::RegisterType(registry);
+    Game::Components::GenericCollider::RegisterType(registry);
+    Game::Components::CoinCollider::RegisterType(registry);
+    Game::Components::PointsCollider::RegisterType(registry);
+    Game::Components::StarCollider::RegisterType(registry);
+    Game::Components::HealthCollider::RegisterType(registry);
+    Game::Components::WinLevelCollider::RegisterType(registry);
+    Game::Components::LoseLevelCollider::RegisterType(registry);
 }
 
 } // namespace Brantel

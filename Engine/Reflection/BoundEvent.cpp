@@ -80,7 +80,9 @@ const char* ArgumentKindName(ArgumentKind kind)
     return "?";
 }
 
-void BoundEvent::Invoke()
+void BoundEvent::Invoke() { Invoke(MethodArgument{}); }
+
+void BoundEvent::Invoke(const MethodArgument& argument)
 {
     const TypeRegistry& registry = TypeRegistry::Current();
     const std::vector<BoundCall> calls = m_calls; // a call may rewire this event
@@ -100,7 +102,8 @@ void BoundEvent::Invoke()
                        target);
             continue;
         }
-        method->invoke(*receiver, call.argument);
+        const bool ownArgument = !std::holds_alternative<std::monostate>(call.argument);
+        method->invoke(*receiver, ownArgument ? call.argument : argument);
     }
     m_listeners.Invoke();
 }

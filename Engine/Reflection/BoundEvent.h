@@ -48,6 +48,9 @@ public:
     /// Runs the bound calls in order, then the listeners. A call whose target is gone is
     /// skipped; one whose component or method cannot be found is logged and skipped.
     void Invoke();
+    /// As Invoke, but each bound call that stores no argument of its own receives `argument`:
+    /// the value the event is raised with (the other object of a contact, say).
+    void Invoke(const MethodArgument& argument);
 
 private:
     std::vector<BoundCall> m_calls;
