@@ -14,8 +14,8 @@ namespace {
 // one, and the option changes what the program does.
 TEST(CommandLine, EveryOptionInTheUsageTextParsesAndTakesEffect)
 {
-    const std::map<std::string, std::string> samples = {
-        {"NAME", "Car"}, {"N", "7"}, {"FILE", "out.json"}, {"DIR", "folder"}, {"SECONDS", "2.5"}};
+    const std::map<std::string, std::string> samples = {{"NAME", "Car"},   {"N", "7"},         {"FILE", "out.json"},
+                                                        {"DIR", "folder"}, {"SECONDS", "2.5"}, {"WxH", "720x1280"}};
     std::istringstream usage(CommandLine::Usage());
     std::string line;
     ASSERT_TRUE(std::getline(usage, line));
