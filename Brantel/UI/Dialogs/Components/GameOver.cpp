@@ -182,8 +182,11 @@ void GameOver::Show(bool isWon)
     GameObjectHelper::SafeSetActive(Find("Score"), ShowScore);
     if (ShowScore) {
         std::string score = FormatOrKey(".ScoreResult", {std::to_string(level->Score())});
-        if (level->HighScore() > level->OldHighScore())
-            score += "\n" + FormatOrKey(".NewHighScore", {});
+        if (level->HighScore() > level->OldHighScore()) {
+            // Appended in two steps: GCC 12 at -O3 reports a false overflow in `"\n" + string&&`.
+            score += '\n';
+            score += FormatOrKey(".NewHighScore", {});
+        }
         SetText(Find("ScoreResult"), score);
     }
 
