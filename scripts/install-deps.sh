@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libstb-dev
   libopenal-dev libsndfile1-dev libicu-dev libtinygltf-dev
   fonts-dejavu-core libboost-dev
+  libimgui-dev libsimdjson-dev python3-jsonschema
   xvfb xauth libgl1-mesa-dri
 )
 
