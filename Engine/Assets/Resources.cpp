@@ -40,17 +40,6 @@ State& S()
     return *state;
 }
 
-bool ReadWholeFile(const std::string& file, std::string& out)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 // Could a loader producing `produces` give an object of type `wanted`?
 bool MayProduce(const std::type_info& produces, const std::type_info& wanted)
 {
@@ -75,6 +64,17 @@ void Reset(State& s)
 }
 
 } // namespace
+
+bool ReadWholeFile(const std::string& file, std::string& out)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
 
 void Resources::Install()
 {

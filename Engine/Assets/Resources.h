@@ -32,6 +32,9 @@ namespace Engine {
 
 class Scene;
 
+// The whole of a file's bytes; false when it cannot be opened.
+bool ReadWholeFile(const std::string& file, std::string& out);
+
 class Resources {
 public:
     /// Hooks the resources folder into every runtime from now on (scene loading by name, per

@@ -40,7 +40,7 @@ struct AppState {
     DeviceOrientation orientation = DeviceOrientation::LandscapeLeft;
 };
 
-AppState& State()
+AppState& AppStateOf()
 {
     static ProcessState<AppState> state;
     return *state;
@@ -73,19 +73,19 @@ void Application::RaiseQuit()
         rt->RaiseQuit();
 }
 bool Application::isPaused() { return Runtime::Current() && Runtime::Current()->paused(); }
-Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
-Event<>& Application::quitting() { return State().quitting; }
+Event<bool>& Application::pauseChanged() { return AppStateOf().pauseChanged; }
+Event<>& Application::quitting() { return AppStateOf().quitting; }
 
-bool Application::isDebugBuild() { return State().debugBuild; }
-void Application::SetDebugBuild(bool debug) { State().debugBuild = debug; }
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
-const std::string& Application::productName() { return State().productName; }
-void Application::SetProductName(std::string name) { State().productName = std::move(name); }
+bool Application::isDebugBuild() { return AppStateOf().debugBuild; }
+void Application::SetDebugBuild(bool debug) { AppStateOf().debugBuild = debug; }
+RuntimePlatform Application::platform() { return AppStateOf().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { AppStateOf().platform = platform; }
+const std::string& Application::productName() { return AppStateOf().productName; }
+void Application::SetProductName(std::string name) { AppStateOf().productName = std::move(name); }
 
 std::string Application::persistentDataPath()
 {
-    const AppState& s = State();
+    const AppState& s = AppStateOf();
     if (!s.persistentDataPath.empty())
         return s.persistentDataPath;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -95,7 +95,7 @@ std::string Application::persistentDataPath()
     return "./" + s.productName + "-data";
 }
 
-void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::string path) { AppStateOf().persistentDataPath = std::move(path); }
 
 std::string Application::LanguageFromLocale(std::string_view locale)
 {
@@ -147,7 +147,7 @@ std::string Application::LanguageFromLocale(std::string_view locale)
 
 std::string Application::systemLanguage()
 {
-    const AppState& s = State();
+    const AppState& s = AppStateOf();
     if (!s.systemLanguage.empty())
         return s.systemLanguage;
     // As the C library decides the messages language: the first set of LC_ALL, LC_MESSAGES, LANG
@@ -174,7 +174,7 @@ std::string Application::systemLanguage()
     return fromLocale;
 }
 
-void Application::SetSystemLanguage(std::string language) { State().systemLanguage = std::move(language); }
+void Application::SetSystemLanguage(std::string language) { AppStateOf().systemLanguage = std::move(language); }
 
 bool Application::OpenURL(std::string_view url)
 {
@@ -193,7 +193,7 @@ bool Application::OpenURL(std::string_view url)
         Log::Error(fmt::format("OpenURL refused '{}': only http, https and mailto addresses are opened", url));
         return false;
     }
-    AppState& s = State();
+    AppState& s = AppStateOf();
     s.openedUrls.emplace_back(url);
     if (s.headless)
         return true;
@@ -213,18 +213,18 @@ bool Application::OpenURL(std::string_view url)
     return true;
 }
 
-const std::vector<std::string>& Application::openedURLs() { return State().openedUrls; }
-void Application::SetHeadless(bool headless) { State().headless = headless; }
-bool Application::headless() { return State().headless; }
+const std::vector<std::string>& Application::openedURLs() { return AppStateOf().openedUrls; }
+void Application::SetHeadless(bool headless) { AppStateOf().headless = headless; }
+bool Application::headless() { return AppStateOf().headless; }
 
 // --- Screen ----------------------------------------------------------------------------
 
-int32_t Screen::width() { return State().screenWidth; }
-int32_t Screen::height() { return State().screenHeight; }
+int32_t Screen::width() { return AppStateOf().screenWidth; }
+int32_t Screen::height() { return AppStateOf().screenHeight; }
 
 void Screen::SetSize(int32_t width, int32_t height)
 {
-    AppState& s = State();
+    AppState& s = AppStateOf();
     s.screenWidth = std::max(1, width);
     s.screenHeight = std::max(1, height);
     // On the desktop the orientation follows the window's aspect unless someone set it.
@@ -233,13 +233,13 @@ void Screen::SetSize(int32_t width, int32_t height)
             s.screenWidth >= s.screenHeight ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
 }
 
-float Screen::dpi() { return State().dpi; }
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
-DeviceOrientation Screen::orientation() { return State().orientation; }
+float Screen::dpi() { return AppStateOf().dpi; }
+void Screen::SetDpi(float dpi) { AppStateOf().dpi = dpi; }
+DeviceOrientation Screen::orientation() { return AppStateOf().orientation; }
 
 void Screen::SetOrientation(DeviceOrientation orientation)
 {
-    AppState& s = State();
+    AppState& s = AppStateOf();
     s.orientationSet = true;
     s.orientation = orientation;
 }

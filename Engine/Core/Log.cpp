@@ -22,7 +22,7 @@ struct LogState {
     bool echo = true;
 };
 
-LogState& State()
+LogState& LogStateOf()
 {
     static LogState state;
     return state;
@@ -72,7 +72,7 @@ const char* Log::TypeName(LogType type)
 
 void Log::Write(LogType type, std::string_view message, const Object* context)
 {
-    LogState& state = State();
+    LogState& state = LogStateOf();
     const std::string text(message);
     if (state.echo) {
         if (context)
@@ -91,7 +91,7 @@ void Log::Write(LogType type, std::string_view message, const Object* context)
 
 int32_t Log::Subscribe(Subscriber subscriber)
 {
-    LogState& state = State();
+    LogState& state = LogStateOf();
     const int32_t id = state.nextId++;
     state.subscribers.push_back({id, std::move(subscriber)});
     return id;
@@ -99,11 +99,11 @@ int32_t Log::Subscribe(Subscriber subscriber)
 
 void Log::Unsubscribe(int32_t id)
 {
-    auto& subs = State().subscribers;
+    auto& subs = LogStateOf().subscribers;
     std::erase_if(subs, [id](const SubscriberEntry& e) { return e.id == id; });
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
-bool Log::EchoToStderr() { return State().echo; }
+void Log::SetEchoToStderr(bool echo) { LogStateOf().echo = echo; }
+bool Log::EchoToStderr() { return LogStateOf().echo; }
 
 } // namespace Engine

@@ -137,7 +137,7 @@ std::unique_ptr<Mesh> Capsule()
     return m;
 }
 
-std::unique_ptr<Mesh> Plane()
+std::unique_ptr<Mesh> PlaneMesh()
 {
     auto m = std::make_unique<Mesh>();
     const int cells = 10;
@@ -183,7 +183,7 @@ std::unique_ptr<Mesh> BuildPrimitiveMesh(PrimitiveType type)
         name = "Capsule";
         break;
     case PrimitiveType::Plane:
-        m = Plane();
+        m = PlaneMesh();
         name = "Plane";
         break;
     case PrimitiveType::Quad:

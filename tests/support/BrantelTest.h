@@ -12,6 +12,7 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "support/EngineTest.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,5 +49,16 @@ protected:
 private:
     std::vector<std::string> m_roots;
 };
+
+/// The numbers of game items in order, -99 standing for a missing item, so a wrong or absent
+/// entry shows in the assertion's message.
+template <class T>
+std::vector<int32_t> NumbersOf(const std::vector<T*>& items)
+{
+    std::vector<int32_t> numbers;
+    for (const T* item : items)
+        numbers.push_back(item ? item->Number() : -99);
+    return numbers;
+}
 
 } // namespace Testing

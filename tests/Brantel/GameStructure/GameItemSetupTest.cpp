@@ -18,14 +18,7 @@ using ItemType = GameConfiguration::GameItemType;
 
 namespace {
 
-template <class T>
-std::vector<int32_t> NumbersOf(const std::vector<T*>& items)
-{
-    std::vector<int32_t> numbers;
-    for (const T* item : items)
-        numbers.push_back(item ? item->Number() : -99);
-    return numbers;
-}
+using Testing::NumbersOf;
 
 class GameItemSetupTest : public Testing::BrantelTest {
 protected:

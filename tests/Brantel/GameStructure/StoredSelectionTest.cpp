@@ -3,6 +3,7 @@
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "support/BrantelTest.h"
 #include "support/EngineTest.h"
 
 #include <functional>
@@ -19,6 +20,8 @@ using Engine::LogType;
 using Mode = GameManager::GameItemSetupMode;
 
 namespace {
+
+using Testing::NumbersOf;
 
 class StoredSelectionTest : public Testing::EngineTest {
 protected:
@@ -59,15 +62,6 @@ protected:
         gm.NumberOfAutoCreatedCharacters = 2;
     }
 };
-
-template <class T>
-std::vector<int32_t> NumbersOf(const std::vector<T*>& items)
-{
-    std::vector<int32_t> numbers;
-    for (const T* item : items)
-        numbers.push_back(item ? item->Number() : -99);
-    return numbers;
-}
 
 } // namespace
 

@@ -20,7 +20,7 @@ public:
 };
 
 // Writes "<name>:<value>" into a shared log.
-struct Recorder {
+struct LifetimeRecorder {
     std::string name;
     std::vector<std::string>* log;
     bool Handle(BaseMessage& message)
@@ -28,7 +28,7 @@ struct Recorder {
         log->push_back(name + ":" + std::to_string(static_cast<KnockMessage&>(message).Value));
         return false;
     }
-    MessageListenerDelegate Delegate() { return {this, &Recorder::Handle}; }
+    MessageListenerDelegate Delegate() { return {this, &LifetimeRecorder::Handle}; }
 };
 
 // A component that listens but is destroyed without removing its listener.
@@ -59,8 +59,8 @@ TEST_F(MessengerLifetimeTest, AListenerOfADestroyedComponentIsSkippedDroppedAndR
         log().Clear();
         Messenger bus;
         std::vector<std::string> calls;
-        Recorder before{"before", &calls};
-        Recorder after{"after", &calls};
+        LifetimeRecorder before{"before", &calls};
+        LifetimeRecorder after{"after", &calls};
         Engine::GameObject* go = Engine::GameObject::Create("Listener");
         auto* forgetful = go->AddComponent<ForgetfulListener>();
         bus.AddListener<KnockMessage>(before.Delegate());
@@ -99,7 +99,7 @@ TEST_F(MessengerLifetimeTest, AnEmptyListenerIsRefusedWithAnError)
 {
     Messenger bus;
     std::vector<std::string> calls;
-    Recorder recorder{"recorder", &calls};
+    LifetimeRecorder recorder{"recorder", &calls};
     bus.AddListener<KnockMessage>(recorder.Delegate());
     bus.AddListener<KnockMessage>(MessageListenerDelegate());
     bus.AddListener(typeid(KnockMessage), MessageListenerDelegate());
@@ -115,8 +115,8 @@ TEST_F(MessengerLifetimeTest, ABusDestroyedByItsOwnListenerFinishesTheDeliveryIn
 {
     auto bus = std::make_unique<Messenger>();
     std::vector<std::string> calls;
-    Recorder before{"before", &calls};
-    Recorder after{"after", &calls};
+    LifetimeRecorder before{"before", &calls};
+    LifetimeRecorder after{"after", &calls};
     struct Closer {
         std::unique_ptr<Messenger>* bus;
         bool Close(BaseMessage&)
@@ -143,7 +143,7 @@ TEST_F(MessengerLifetimeTest, ABusDestroyedDuringAnImmediateDeliveryFinishesIt)
 {
     auto bus = std::make_unique<Messenger>();
     std::vector<std::string> calls;
-    Recorder after{"after", &calls};
+    LifetimeRecorder after{"after", &calls};
     struct Closer {
         std::unique_ptr<Messenger>* bus;
         bool Close(BaseMessage&)

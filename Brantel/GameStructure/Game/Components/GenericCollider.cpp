@@ -15,7 +15,7 @@ namespace Brantel::GameStructure::Game::Components {
 
 namespace {
 
-Engine::GameObject* ObjectOf(const Engine::Component* component)
+Engine::GameObject* ContactObjectOf(const Engine::Component* component)
 {
     return component ? component->gameObject() : nullptr;
 }
@@ -35,12 +35,12 @@ void GenericCollider::Awake()
         "this new component.");
 }
 
-void GenericCollider::OnTriggerEnter2D(Engine::Collider2D* other) { ProcessEnter(ObjectOf(other)); }
-void GenericCollider::OnTriggerStay2D(Engine::Collider2D* other) { StayIfProcessed(ObjectOf(other)); }
-void GenericCollider::OnTriggerExit2D(Engine::Collider2D* other) { ProcessExit(ObjectOf(other)); }
-void GenericCollider::OnTriggerEnter(Engine::Collider* other) { ProcessEnter(ObjectOf(other)); }
-void GenericCollider::OnTriggerStay(Engine::Collider* other) { StayIfProcessed(ObjectOf(other)); }
-void GenericCollider::OnTriggerExit(Engine::Collider* other) { ProcessExit(ObjectOf(other)); }
+void GenericCollider::OnTriggerEnter2D(Engine::Collider2D* other) { ProcessEnter(ContactObjectOf(other)); }
+void GenericCollider::OnTriggerStay2D(Engine::Collider2D* other) { StayIfProcessed(ContactObjectOf(other)); }
+void GenericCollider::OnTriggerExit2D(Engine::Collider2D* other) { ProcessExit(ContactObjectOf(other)); }
+void GenericCollider::OnTriggerEnter(Engine::Collider* other) { ProcessEnter(ContactObjectOf(other)); }
+void GenericCollider::OnTriggerStay(Engine::Collider* other) { StayIfProcessed(ContactObjectOf(other)); }
+void GenericCollider::OnTriggerExit(Engine::Collider* other) { ProcessExit(ContactObjectOf(other)); }
 void GenericCollider::OnCollisionEnter2D(const Engine::Collision2D& collision) { ProcessEnter(collision.gameObject); }
 void GenericCollider::OnCollisionStay2D(const Engine::Collision2D& collision) { StayIfProcessed(collision.gameObject); }
 void GenericCollider::OnCollisionExit2D(const Engine::Collision2D& collision) { ProcessExit(collision.gameObject); }

@@ -11,7 +11,7 @@ namespace Brantel::UI::Dialogs::Components {
 
 namespace {
 
-bool IsSet(const std::optional<std::string>& name) { return name && !name->empty(); }
+bool HasName(const std::optional<std::string>& name) { return name && !name->empty(); }
 
 } // namespace
 
@@ -74,7 +74,7 @@ DialogInstance* DialogManager::ShowInfo(const OptionalText& text, const Optional
 
 DialogInstance* DialogManager::Create(const OptionalText& prefabName)
 {
-    return Create(IsSet(prefabName) ? LoadPrefab(*prefabName) : nullptr);
+    return Create(HasName(prefabName) ? LoadPrefab(*prefabName) : nullptr);
 }
 
 DialogInstance* DialogManager::Create(Engine::GameObject* dialogPrefab)

@@ -32,6 +32,8 @@ using UnlockMode = LevelGameItemManager::UnlockModeType;
 
 namespace {
 
+using Testing::NumbersOf;
+
 struct Inbox {
     std::vector<std::string> texts;
     bool Receive(BaseMessage& message)
@@ -41,14 +43,6 @@ struct Inbox {
     }
     Brantel::Messaging::MessageListenerDelegate Delegate() { return {this, &Inbox::Receive}; }
 };
-
-std::vector<int32_t> NumbersOf(const std::vector<Level*>& levels)
-{
-    std::vector<int32_t> numbers;
-    for (const Level* level : levels)
-        numbers.push_back(level ? level->Number() : -99);
-    return numbers;
-}
 
 class GameItemManagerTest : public Testing::BrantelTest {
 protected:
