@@ -129,6 +129,9 @@
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
 #include "Brantel/Advertising/VideoAds/Components/OnButtonClickWatchAdvertForCoins.h"
 #include "Brantel/Advertising/VideoAds/Components/ShowAdvert.h"
+#include "Brantel/Debugging/Components/DummyGameLoop.h"
+#include "Brantel/Debugging/Components/LogToDisk.h"
+#include "Brantel/Debugging/Components/LogToScreen.h"
 #include "Brantel/FreePrize/Components/EnableIfPrizeAvailable.h"
 #include "Brantel/FreePrize/Components/FreePrizeManager.h"
 #include "Brantel/FreePrize/Components/OnButtonClickShowFreePrizeDialog.h"
@@ -293,6 +296,9 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     FreePrize::Components::EnableIfPrizeAvailable::RegisterType(registry);
     FreePrize::Components::TimeToFreePrizeDisplay::RegisterType(registry);
     FreePrize::Components::OnButtonClickShowFreePrizeDialog::RegisterType(registry);
+    Debugging::Components::LogToDisk::RegisterType(registry);
+    Debugging::Components::LogToScreen::RegisterType(registry);
+    Debugging::Components::DummyGameLoop::RegisterType(registry);
 }
 
 } // namespace Brantel
