@@ -10,7 +10,7 @@
 #include "support/BrantelTest.h"
 
 #include <filesystem>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,18 +61,28 @@ TEST_F(DiagnosticsTest, LogToDiskWritesOneFlushedLinePerErrorOrExceptionAndRepla
     // Read while the file is still open: every line is already on disk.
     const std::vector<std::string> lines = Lines(LogPath());
     ASSERT_EQ(lines.size(), 2u) << Testing::ReadFile(LogPath());
-    const std::regex form(R"(Logged at: \d\d/\d\d/\d{4} \d\d:\d\d:\d\d - Log Desc: (.*) - Trace: (.*) - Type: (\w+))");
     struct Expected {
         const char* message;
         const char* type;
     };
     const Expected expected[] = {{R"(paint pot\nempty)", "Error"}, {"brush broke", "Exception"}};
     for (size_t i = 0; i < 2; ++i) {
-        std::smatch parts;
-        ASSERT_TRUE(std::regex_match(lines[i], parts, form)) << lines[i];
-        EXPECT_EQ(parts[1].str(), expected[i].message);
-        EXPECT_FALSE(parts[2].str().empty()) << "errors carry their stack trace";
-        EXPECT_EQ(parts[3].str(), expected[i].type);
+        const std::string& line = lines[i];
+        SCOPED_TRACE(line);
+        // "Logged at: MM/dd/yyyy HH:mm:ss - Log Desc: <message> - Trace: <trace> - Type: <type>"
+        ASSERT_TRUE(line.starts_with("Logged at: "));
+        const std::string stamp = line.substr(11, 19);
+        for (size_t k = 0; k < stamp.size(); ++k)
+            EXPECT_TRUE(std::string("dd/dd/dddd dd:dd:dd")[k] == 'd'
+                            ? std::isdigit(static_cast<unsigned char>(stamp[k])) != 0
+                            : stamp[k] == "dd/dd/dddd dd:dd:dd"[k])
+                << stamp;
+        const std::string rest = line.substr(30);
+        const std::string head = std::string(" - Log Desc: ") + expected[i].message + " - Trace: ";
+        ASSERT_TRUE(rest.starts_with(head));
+        const std::string tail = std::string(" - Type: ") + expected[i].type;
+        ASSERT_TRUE(rest.ends_with(tail));
+        EXPECT_GT(rest.size(), head.size() + tail.size()) << "errors carry their stack trace";
     }
 
     RestartRuntime();
