@@ -127,6 +127,15 @@
 #include "Brantel/UI/Dialogs/Components/PauseWindow.h"
 #include "Brantel/UI/Dialogs/Components/Settings.h"
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
+#include "Brantel/Advertising/VideoAds/Components/OnButtonClickWatchAdvertForCoins.h"
+#include "Brantel/Advertising/VideoAds/Components/ShowAdvert.h"
+#include "Brantel/Debugging/Components/DummyGameLoop.h"
+#include "Brantel/Debugging/Components/LogToDisk.h"
+#include "Brantel/Debugging/Components/LogToScreen.h"
+#include "Brantel/FreePrize/Components/EnableIfPrizeAvailable.h"
+#include "Brantel/FreePrize/Components/FreePrizeManager.h"
+#include "Brantel/FreePrize/Components/OnButtonClickShowFreePrizeDialog.h"
+#include "Brantel/FreePrize/Components/TimeToFreePrizeDisplay.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -281,6 +290,15 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::Components::HealthCollider::RegisterType(registry);
     Game::Components::WinLevelCollider::RegisterType(registry);
     Game::Components::LoseLevelCollider::RegisterType(registry);
+    Advertising::VideoAds::Components::ShowAdvert::RegisterType(registry);
+    Advertising::VideoAds::Components::OnButtonClickWatchAdvertForCoins::RegisterType(registry);
+    FreePrize::Components::FreePrizeManager::RegisterType(registry);
+    FreePrize::Components::EnableIfPrizeAvailable::RegisterType(registry);
+    FreePrize::Components::TimeToFreePrizeDisplay::RegisterType(registry);
+    FreePrize::Components::OnButtonClickShowFreePrizeDialog::RegisterType(registry);
+    Debugging::Components::LogToDisk::RegisterType(registry);
+    Debugging::Components::LogToScreen::RegisterType(registry);
+    Debugging::Components::DummyGameLoop::RegisterType(registry);
 }
 
 } // namespace Brantel

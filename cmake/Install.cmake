@@ -8,7 +8,7 @@ include(CMakePackageConfigHelpers)
 set(BRANTEL_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Brantel)
 set(BRANTEL_RESOURCES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/Brantel/Resources)
 
-install(TARGETS engine engine_sdl engine_gl engine_openal brantel brantel_runner EXPORT BrantelTargets
+install(TARGETS engine engine_sdl engine_gl engine_openal engine_imgui brantel brantel_runner EXPORT BrantelTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 foreach(folder Engine Brantel)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder}
