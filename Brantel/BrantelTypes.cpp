@@ -127,6 +127,13 @@
 #include "Brantel/UI/Dialogs/Components/PauseWindow.h"
 #include "Brantel/UI/Dialogs/Components/Settings.h"
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
+#include "Brantel/GameStructure/GameItems/Components/GameItemButton.h"
+#include "Brantel/GameStructure/GameItems/Components/UnlockGameItemButton.h"
+#include "Brantel/GameStructure/Levels/Components/LevelButtons.h"
+#include "Brantel/GameStructure/Worlds/Components/WorldButtons.h"
+#include "Brantel/GameStructure/Characters/Components/CharacterButtons.h"
+#include "Brantel/GameStructure/Players/Components/PlayerButtons.h"
+#include "Brantel/GameStructure/GenericGameItems/Components/GenericGameItemButtons.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -281,6 +288,17 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::Components::HealthCollider::RegisterType(registry);
     Game::Components::WinLevelCollider::RegisterType(registry);
     Game::Components::LoseLevelCollider::RegisterType(registry);
+    GameItems::Components::GameItemButton::RegisterType(registry);
+    GameItems::Components::UnlockGameItemButton::RegisterType(registry);
+    Levels::Components::LevelButton::RegisterType(registry);
+    Levels::Components::CreateLevelButtons::RegisterType(registry);
+    Worlds::Components::WorldButton::RegisterType(registry);
+    Worlds::Components::CreateWorldButtons::RegisterType(registry);
+    Characters::Components::CharacterButton::RegisterType(registry);
+    Characters::Components::CreateCharacterButtons::RegisterType(registry);
+    Players::Components::PlayerButton::RegisterType(registry);
+    GenericGameItems::Components::GenericGameItemButton::RegisterType(registry);
+    GenericGameItems::Components::CreateGenericGameItemButtons::RegisterType(registry);
 }
 
 } // namespace Brantel
