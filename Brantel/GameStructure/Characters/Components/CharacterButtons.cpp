@@ -40,4 +40,15 @@ void CreateCharacterButtons::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
+UnlockCharacterButton::UnlockCharacterButton() : UnlockGameItemButton("Character") {}
+
+UnlockCharacterButton::Manager* UnlockCharacterButton::GetGameItemManager() { return GameCharacters(); }
+
+void UnlockCharacterButton::RegisterType(Engine::TypeRegistry& registry)
+{
+    auto builder = registry.Class<UnlockCharacterButton, GameItems::Components::GameItemContextBase>(
+        "Brantel.GameStructure.Characters.Components.UnlockCharacterButton");
+    RegisterFields(builder);
+}
+
 } // namespace Brantel::GameStructure::Characters::Components

@@ -3,6 +3,7 @@
 
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/CreateGameItemButtons.h"
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/GameItemButton.h"
+#include "Brantel/GameStructure/GameItems/Components/AbstractClasses/UnlockGameItemButton.h"
 #include "Brantel/GameStructure/Characters/ObjectModel/Character.h"
 
 namespace Brantel::GameStructure::Characters::Components {
@@ -19,6 +20,15 @@ class CreateCharacterButtons
     : public GameItems::Components::AbstractClasses::CreateGameItemButtons<CharacterButton, ObjectModel::Character> {
 public:
     CreateCharacterButtons();
+    Manager* GetGameItemManager() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
+
+class UnlockCharacterButton
+    : public GameItems::Components::AbstractClasses::UnlockGameItemButton<ObjectModel::Character> {
+public:
+    UnlockCharacterButton();
     Manager* GetGameItemManager() override;
 
     static void RegisterType(Engine::TypeRegistry& registry);

@@ -2,11 +2,13 @@
 
 #include "Brantel/Debugging/MyDebug.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/GameItem.h"
+#include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Brantel/UI/Dialogs/Components/DialogInstance.h"
 #include "Brantel/UI/Dialogs/Components/DialogManager.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Services/Analytics/Analytics.h"
 #include "Engine/Rendering/Sprite.h"
 
 #include <optional>
@@ -111,6 +113,14 @@ void UnlockGameItemButton::UnlockIfStillLocked(ObjectModel::GameItem& item)
     item.SetIsUnlocked(true);
     item.UpdatePlayerPrefs();
     Preferences::PreferencesFactory::Save();
+}
+
+void UnlockGameItemButton::ReportUnlock(const std::string& localisationBase, int32_t number)
+{
+    const GameManager* gameManager = GameManager::Instance();
+    Engine::Analytics::CustomEvent(
+        localisationBase + ".Unlock",
+        {{"number", number}, {"timesplayed", gameManager ? gameManager->TimesGamePlayed() : 0}});
 }
 
 void UnlockGameItemButton::RegisterType(Engine::TypeRegistry& registry)

@@ -86,6 +86,10 @@ public:
     /// to the first button that shows the item.
     static void UnlockIfStillLocked(ObjectModel::GameItem& item);
 
+    /// The analytics event localisationBase + ".Unlock" ("Level.Unlock") with the item's number
+    /// and the game manager's TimesGamePlayed.
+    static void ReportUnlock(const std::string& localisationBase, int32_t number);
+
     /// Registers both enumerations.
     static void RegisterType(Engine::TypeRegistry& registry);
 };

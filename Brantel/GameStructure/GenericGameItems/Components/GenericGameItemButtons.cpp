@@ -42,4 +42,18 @@ void CreateGenericGameItemButtons::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
+UnlockGenericGameItemButton::UnlockGenericGameItemButton() : UnlockGameItemButton("GenericGameItem") {}
+
+UnlockGenericGameItemButton::Manager* UnlockGenericGameItemButton::GetGameItemManager()
+{
+    return GameGenericGameItems();
+}
+
+void UnlockGenericGameItemButton::RegisterType(Engine::TypeRegistry& registry)
+{
+    auto builder = registry.Class<UnlockGenericGameItemButton, GameItems::Components::GameItemContextBase>(
+        "Brantel.GameStructure.GenericGameItems.Components.UnlockGenericGameItemButton");
+    RegisterFields(builder);
+}
+
 } // namespace Brantel::GameStructure::GenericGameItems::Components

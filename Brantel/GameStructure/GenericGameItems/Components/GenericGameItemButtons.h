@@ -3,6 +3,7 @@
 
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/CreateGameItemButtons.h"
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/GameItemButton.h"
+#include "Brantel/GameStructure/GameItems/Components/AbstractClasses/UnlockGameItemButton.h"
 #include "Brantel/GameStructure/GenericGameItems/ObjectModel/GenericGameItem.h"
 
 namespace Brantel::GameStructure::GenericGameItems::Components {
@@ -21,6 +22,15 @@ class CreateGenericGameItemButtons
                                                                            ObjectModel::GenericGameItem> {
 public:
     CreateGenericGameItemButtons();
+    Manager* GetGameItemManager() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
+
+class UnlockGenericGameItemButton
+    : public GameItems::Components::AbstractClasses::UnlockGameItemButton<ObjectModel::GenericGameItem> {
+public:
+    UnlockGenericGameItemButton();
     Manager* GetGameItemManager() override;
 
     static void RegisterType(Engine::TypeRegistry& registry);

@@ -90,4 +90,15 @@ void CreateLevelButtons::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
+UnlockLevelButton::UnlockLevelButton() : UnlockGameItemButton("Level") {}
+
+UnlockLevelButton::Manager* UnlockLevelButton::GetGameItemManager() { return GameLevels(); }
+
+void UnlockLevelButton::RegisterType(Engine::TypeRegistry& registry)
+{
+    auto builder = registry.Class<UnlockLevelButton, GameItems::Components::GameItemContextBase>(
+        "Brantel.GameStructure.Levels.Components.UnlockLevelButton");
+    RegisterFields(builder);
+}
+
 } // namespace Brantel::GameStructure::Levels::Components

@@ -4,6 +4,7 @@
 
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/CreateGameItemButtons.h"
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/GameItemButton.h"
+#include "Brantel/GameStructure/GameItems/Components/AbstractClasses/UnlockGameItemButton.h"
 #include "Brantel/GameStructure/Levels/ObjectModel/Level.h"
 
 #include <array>
@@ -40,6 +41,14 @@ class CreateLevelButtons
     : public GameItems::Components::AbstractClasses::CreateGameItemButtons<LevelButton, ObjectModel::Level> {
 public:
     CreateLevelButtons();
+    Manager* GetGameItemManager() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
+
+class UnlockLevelButton : public GameItems::Components::AbstractClasses::UnlockGameItemButton<ObjectModel::Level> {
+public:
+    UnlockLevelButton();
     Manager* GetGameItemManager() override;
 
     static void RegisterType(Engine::TypeRegistry& registry);

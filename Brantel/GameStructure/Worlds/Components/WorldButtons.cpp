@@ -47,4 +47,15 @@ void CreateWorldButtons::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
+UnlockWorldButton::UnlockWorldButton() : UnlockGameItemButton("World") {}
+
+UnlockWorldButton::Manager* UnlockWorldButton::GetGameItemManager() { return GameWorlds(); }
+
+void UnlockWorldButton::RegisterType(Engine::TypeRegistry& registry)
+{
+    auto builder = registry.Class<UnlockWorldButton, GameItems::Components::GameItemContextBase>(
+        "Brantel.GameStructure.Worlds.Components.UnlockWorldButton");
+    RegisterFields(builder);
+}
+
 } // namespace Brantel::GameStructure::Worlds::Components

@@ -3,6 +3,7 @@
 
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/CreateGameItemButtons.h"
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/GameItemButton.h"
+#include "Brantel/GameStructure/GameItems/Components/AbstractClasses/UnlockGameItemButton.h"
 #include "Brantel/GameStructure/Worlds/ObjectModel/World.h"
 
 namespace Brantel::GameStructure::Worlds::Components {
@@ -21,6 +22,14 @@ class CreateWorldButtons
     : public GameItems::Components::AbstractClasses::CreateGameItemButtons<WorldButton, ObjectModel::World> {
 public:
     CreateWorldButtons();
+    Manager* GetGameItemManager() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
+
+class UnlockWorldButton : public GameItems::Components::AbstractClasses::UnlockGameItemButton<ObjectModel::World> {
+public:
+    UnlockWorldButton();
     Manager* GetGameItemManager() override;
 
     static void RegisterType(Engine::TypeRegistry& registry);
