@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the framework's default game item button templates under Brantel/Resources/Buttons
 (level, world, character, player and generic item buttons), the padlock and coin sprites they
-use, and the animator controller of the unlock presentation. Running it again gives the same
-files.
+use, the animator controller of the unlock presentation and the unlock dialogs' content
+(Dialog/Content/UnlockContent). Running it again gives the same files.
 
     python3 scripts/generate-button-templates.py
 
@@ -147,6 +147,15 @@ def picture_button(name, component):
     ])
 
 
+def unlock_content():
+    """Content for the unlock dialogs (a flow's ...ContentPrefab): a padlock beside a coin,
+    placed between the two paragraphs, which the flows fill as usual."""
+    return {"root": obj("UnlockContent", [{"type": "Engine.UI.RectTransform", "fields": {"sizeDelta": [560, 104]}}], [
+        obj("Lock", [at((0.5, 0.5), (0.5, 0.5), (72, 72), (-48, 0)), image(INK, "Buttons/Sprites/Lock")]),
+        obj("Coin", [at((0.5, 0.5), (0.5, 0.5), (60, 60), (48, 0)), image(GOLD, "Buttons/Sprites/Coin")]),
+    ])}
+
+
 def unlock_controller():
     # The display changes half-way through the presentation (the animation event), as the
     # number displays do theirs.
@@ -218,6 +227,11 @@ def main():
         with open(os.path.join(ROOT, name + ".prefab.json"), "w", encoding="utf-8") as out:
             json.dump(document, out, indent=1, ensure_ascii=False)
             out.write("\n")
+    content = os.path.join(RESOURCES, "Dialog", "Content")
+    os.makedirs(content, exist_ok=True)
+    with open(os.path.join(content, "UnlockContent.prefab.json"), "w", encoding="utf-8") as out:
+        json.dump(unlock_content(), out, indent=1, ensure_ascii=False)
+        out.write("\n")
     with open(os.path.join(ROOT, "Sprites", "Lock.png"), "wb") as out:
         out.write(padlock())
     with open(os.path.join(ROOT, "Sprites", "Coin.png"), "wb") as out:

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animation.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Resources.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Preferences/PlayerPrefs.h"
 #include "Engine/Services/Analytics/Analytics.h"
@@ -130,6 +131,24 @@ TEST_F(UnlockFlowsTest, WithoutDialogsAClickUnlocksAtOnce)
     EXPECT_TRUE(OpenDialogs().empty());
     EXPECT_TRUE(LevelNumber(2)->IsUnlocked());
     EXPECT_EQ(gameManager->Player()->Coins(), 5);
+}
+
+TEST_F(UnlockFlowsTest, TheFrameworksUnlockContentSitsBetweenTheParagraphs)
+{
+    LevelButton* button = MenuWithLevel2(20, 20);
+    button->ShowConfirmWindow = true;
+    button->ConfirmContentPrefab = Engine::Resources::Load<Engine::GameObject>("Dialog/Content/UnlockContent");
+    ASSERT_NE(button->ConfirmContentPrefab.get(), nullptr);
+    button->ConfirmText2 = Brantel::Localisation::ObjectModel::LocalisableText::CreateNonLocalised("Go on!");
+    Click(button);
+    ASSERT_EQ(OpenDialogs().size(), 1u) << log().Dump();
+    const DialogInstance* dialog = OpenDialogs()[0];
+    std::vector<std::string> content;
+    for (const auto& child : dialog->Content->children())
+        content.push_back(child->name());
+    EXPECT_EQ(content, (std::vector<std::string>{"ph_Text", "UnlockContent", "ph_Text2"}));
+    EXPECT_EQ(DialogText(dialog, "ph_Text"), "Unlock Level 2 for 20 coins?");
+    EXPECT_EQ(DialogText(dialog, "ph_Text2"), "Go on!");
 }
 
 TEST_F(UnlockFlowsTest, DrawsOfUnlockedLevelsCostCoinsAndCountAsFailedAttempts)
