@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 
 #include <string>
+#include <utility>
 
 namespace Brantel::GameStructure::GameItems::Components {
 
@@ -50,8 +51,12 @@ void GameItemButton::ShowItem(Engine::GameObject* button, ObjectModel::GameItem&
     }
     if (Engine::GameObject* price = parts.ValueToUnlock.get()) {
         price->SetActive(!shownUnlocked && item.UnlockWithCoins);
-        if (Engine::Text* amount = parts.ValueToUnlockAmount.get())
-            amount->SetText("x" + std::to_string(item.ValueToUnlock));
+        if (Engine::Text* amount = parts.ValueToUnlockAmount.get()) {
+            // Appended in two steps: the release build's overflow check misreads the one-line sum.
+            std::string text = "x";
+            text += std::to_string(item.ValueToUnlock);
+            amount->SetText(std::move(text));
+        }
     }
     if (selectionMode == SelectionModeType::Select)
         if (Engine::GameObject* highlight = parts.Highlight.get())
