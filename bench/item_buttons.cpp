@@ -1,7 +1,7 @@
 // A menu of level buttons made from the framework's default template: creating 100 of them
 // through to the first drawn frame (headless: layout and recorded drawing), and one coins
-// change of the player with the 100 buttons listening, through to the next frame, beside the
-// same frame without a change.
+// change of the player with the 100 buttons listening, through to the next frame (crossing
+// every price, and crossing none), beside the same frame without a change.
 #include "Brantel/BrantelTypes.h"
 #include "Brantel/FrameworkResources.h"
 #include "Brantel/GameStructure/GameManager.h"
@@ -123,6 +123,23 @@ void CoinsChangeWith100LevelButtons(benchmark::State& state)
     }
 }
 BENCHMARK(CoinsChangeWith100LevelButtons)->Unit(benchmark::kMicrosecond);
+
+// The same with changes that cross no price (50 and 60 coins against prices of 10).
+void CoinsChangeCrossingNoPrice(benchmark::State& state)
+{
+    MenuGame game;
+    game.MakeMenu();
+    auto* player = game.gameManager->Player();
+    player->SetCoins(50);
+    game.runtime.Step(kFrame);
+    int32_t coins = 50;
+    for (auto _ : state) {
+        coins = coins == 50 ? 60 : 50;
+        player->SetCoins(coins);
+        game.runtime.Step(kFrame);
+    }
+}
+BENCHMARK(CoinsChangeCrossingNoPrice)->Unit(benchmark::kMicrosecond);
 
 void FrameWith100LevelButtons(benchmark::State& state)
 {

@@ -54,10 +54,14 @@ def obj(name, components, children=(), active=True):
     return {"fields": fields, "components": components, "children": list(children)}
 
 
-def text(value, size, color=INK, bold=False):
+def text(value, size, color=INK, bold=False, best_fit=False):
+    """Fixed size unless `best_fit`: fitting draws a text several times, which a menu of a hundred
+    buttons feels, so only the names of kinds with free-form names shrink to fit."""
     fields = {"text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-              "raycastTarget": False, "resizeTextForBestFit": True,
-              "resizeTextMinSize": max(12, size // 2), "resizeTextMaxSize": size}
+              "raycastTarget": False}
+    if best_fit:
+        fields.update({"resizeTextForBestFit": True, "resizeTextMinSize": max(12, size // 2),
+                       "resizeTextMaxSize": size})
     if bold:
         fields["fontStyle"] = "Bold"
     return {"type": "Engine.UI.Text", "fields": fields}
@@ -138,7 +142,8 @@ def level_button():
 def picture_button(name, component):
     size = (180, 210)
     return button_root(name, component, size, [
-        obj("Name", [rect([0, 1], [1, 1], [0.5, 1], [-16, 40], [0, -8]), text(name, 24, INK, bold=True)]),
+        obj("Name", [rect([0, 1], [1, 1], [0.5, 1], [-16, 40], [0, -8]), text(name, 24, INK, bold=True,
+                                                                          best_fit=True)]),
         obj("Sprite", [at((0.5, 0.5), (0.5, 0.5), (104, 104), (0, 4)), image(WHITE)]),
         high_score(),
         lock(),

@@ -194,9 +194,13 @@ public:
         const auto* coins = dynamic_cast<const Players::Messages::PlayerCoinsChangedMessage*>(&message);
         Engine::Text* price = ValueToUnlockAmount.get();
         const ObjectModel::GameItem* item = this->GetGameItem();
-        if (coins && price && item)
-            price->SetColor(Components::GameItemButton::PriceColour(coins->NewCoins(), item->ValueToUnlock,
-                                                                    CoinColorCanUnlock, CoinColorCantUnlock));
+        if (!coins || !price || !item)
+            return true;
+        // Most changes cross no price; an unchanged colour is not set again, so nothing is redrawn.
+        const Engine::Color colour = Components::GameItemButton::PriceColour(coins->NewCoins(), item->ValueToUnlock,
+                                                                             CoinColorCanUnlock, CoinColorCantUnlock);
+        if (!(price->color() == colour))
+            price->SetColor(colour);
         return true;
     }
 
