@@ -136,6 +136,18 @@
 #include "Brantel/FreePrize/Components/FreePrizeManager.h"
 #include "Brantel/FreePrize/Components/OnButtonClickShowFreePrizeDialog.h"
 #include "Brantel/FreePrize/Components/TimeToFreePrizeDisplay.h"
+#include "Brantel/GameStructure/GameItems/Components/GameItemButton.h"
+#include "Brantel/GameStructure/GameItems/Components/UnlockGameItemButton.h"
+#include "Brantel/GameStructure/Levels/Components/LevelButtons.h"
+#include "Brantel/GameStructure/Worlds/Components/WorldButtons.h"
+#include "Brantel/GameStructure/Characters/Components/CharacterButtons.h"
+#include "Brantel/GameStructure/Players/Components/PlayerButtons.h"
+#include "Brantel/GameStructure/GenericGameItems/Components/GenericGameItemButtons.h"
+#include "Brantel/GameStructure/Levels/Components/StarsWonHandlers.h"
+#include "Brantel/GameStructure/Levels/Components/StarIcons.h"
+#include "Brantel/GameStructure/Players/Components/LivesAndHealth.h"
+#include "Brantel/GameStructure/Players/Components/ShowHealthImage.h"
+#include "Brantel/GameStructure/Players/Components/LivesIcons.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -299,6 +311,32 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Debugging::Components::LogToDisk::RegisterType(registry);
     Debugging::Components::LogToScreen::RegisterType(registry);
     Debugging::Components::DummyGameLoop::RegisterType(registry);
+    GameItems::Components::GameItemButton::RegisterType(registry);
+    GameItems::Components::UnlockGameItemButton::RegisterType(registry);
+    Levels::Components::LevelButton::RegisterType(registry);
+    Levels::Components::CreateLevelButtons::RegisterType(registry);
+    Worlds::Components::WorldButton::RegisterType(registry);
+    Worlds::Components::CreateWorldButtons::RegisterType(registry);
+    Characters::Components::CharacterButton::RegisterType(registry);
+    Characters::Components::CreateCharacterButtons::RegisterType(registry);
+    Players::Components::PlayerButton::RegisterType(registry);
+    GenericGameItems::Components::GenericGameItemButton::RegisterType(registry);
+    GenericGameItems::Components::CreateGenericGameItemButtons::RegisterType(registry);
+    Levels::Components::UnlockLevelButton::RegisterType(registry);
+    Worlds::Components::UnlockWorldButton::RegisterType(registry);
+    Characters::Components::UnlockCharacterButton::RegisterType(registry);
+    GenericGameItems::Components::UnlockGenericGameItemButton::RegisterType(registry);
+    Levels::Components::StarsWonHandlerCoins::RegisterType(registry);
+    Levels::Components::StarsWonHandlerScore::RegisterType(registry);
+    Levels::Components::EnableBasedUponNumberOfStarsWon::RegisterType(registry);
+    Levels::Components::CreateStarIcons::RegisterType(registry);
+    Players::Components::SetLives::RegisterType(registry);
+    Players::Components::SetHealth::RegisterType(registry);
+    Players::Components::DecreaseLivesWhenHealthIsZero::RegisterType(registry);
+    Players::Components::ShowHealthImage::RegisterType(registry);
+    Players::Components::CreateLivesIcons::RegisterType(registry);
+    Players::Components::EnableBasedUponNumberOfLives::RegisterType(registry);
+    Players::Components::OnLifeLostEnableGameobject::RegisterType(registry);
 }
 
 } // namespace Brantel
