@@ -127,6 +127,14 @@
 #include "Brantel/UI/Dialogs/Components/PauseWindow.h"
 #include "Brantel/UI/Dialogs/Components/Settings.h"
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
+#include "Brantel/Display/Components/GradientBackground.h"
+#include "Brantel/Display/Placement/Components/AlignScreenBounds.h"
+#include "Brantel/Display/Placement/Components/CenterInCamera.h"
+#include "Brantel/Display/Placement/Components/FixedMovement.h"
+#include "Brantel/Display/Placement/Components/FixedRotation.h"
+#include "Brantel/Display/Placement/Components/LookAtTransform.h"
+#include "Brantel/Display/Placement/Components/MoveWithTransform.h"
+#include "Brantel/Display/Placement/Components/ObjectDestroyer.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -281,6 +289,15 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::Components::HealthCollider::RegisterType(registry);
     Game::Components::WinLevelCollider::RegisterType(registry);
     Game::Components::LoseLevelCollider::RegisterType(registry);
+    Display::Components::GradientBackground::RegisterType(registry);
+    Display::Components::GradientBackgroundSplitMiddle::RegisterType(registry);
+    Display::Placement::Components::MoveWithTransform::RegisterType(registry);
+    Display::Placement::Components::LookAtTransform::RegisterType(registry);
+    Display::Placement::Components::FixedMovement::RegisterType(registry);
+    Display::Placement::Components::FixedRotation::RegisterType(registry);
+    Display::Placement::Components::CenterInCamera::RegisterType(registry);
+    Display::Placement::Components::AlignScreenBounds::RegisterType(registry);
+    Display::Placement::Components::ObjectDestroyer::RegisterType(registry);
 }
 
 } // namespace Brantel

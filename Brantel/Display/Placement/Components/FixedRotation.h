@@ -1,0 +1,28 @@
+#pragma once
+// Spins this object at constant rates about the world's or its own axes.
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Space.h"
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Brantel::Display::Placement::Components {
+
+class FixedRotation : public Engine::MonoBehaviour {
+public:
+    Engine::Space Space = Engine::Space::World;
+    /// Degrees per second about x, y and z.
+    float XAngle = 0;
+    float YAngle = 0;
+    float ZAngle = 0;
+    /// Stand still unless the level manager's level is running.
+    bool OnlyWhenLevelRunning = false;
+
+    void Update() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
+
+} // namespace Brantel::Display::Placement::Components
