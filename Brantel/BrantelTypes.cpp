@@ -127,7 +127,15 @@
 #include "Brantel/UI/Dialogs/Components/PauseWindow.h"
 #include "Brantel/UI/Dialogs/Components/Settings.h"
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
+#include "Brantel/Display/Components/AutoDestructWhenParticleSystemFinished.h"
 #include "Brantel/Display/Components/GradientBackground.h"
+#include "Brantel/Display/Components/LevelOfDetail.h"
+#include "Brantel/Display/Components/ParticlePlayer.h"
+#include "Brantel/Display/Components/SetAnimatorStartValues.h"
+#include "Brantel/Display/Components/ScrollMaterialComponent.h"
+#include "Brantel/Display/Components/SetCubeUvs.h"
+#include "Brantel/Display/Components/SetQuadUvs.h"
+#include "Brantel/Display/Components/SetSortingLayer.h"
 #include "Brantel/Display/Placement/Components/AlignScreenBounds.h"
 #include "Brantel/Display/Placement/Components/CenterInCamera.h"
 #include "Brantel/Display/Placement/Components/FixedMovement.h"
@@ -298,6 +306,14 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Display::Placement::Components::CenterInCamera::RegisterType(registry);
     Display::Placement::Components::AlignScreenBounds::RegisterType(registry);
     Display::Placement::Components::ObjectDestroyer::RegisterType(registry);
+    Display::Components::LevelOfDetail::RegisterType(registry);
+    Display::Components::ScrollMaterialComponent::RegisterType(registry);
+    Display::Components::SetQuadUvs::RegisterType(registry);
+    Display::Components::SetCubeUvs::RegisterType(registry);
+    Display::Components::SetSortingLayer::RegisterType(registry);
+    Display::Components::AutoDestructWhenParticleSystemFinished::RegisterType(registry);
+    Display::Components::ParticlePlayer::RegisterType(registry);
+    Display::Components::SetAnimatorStartValues::RegisterType(registry);
 }
 
 } // namespace Brantel
