@@ -127,6 +127,9 @@
 #include "Brantel/UI/Dialogs/Components/PauseWindow.h"
 #include "Brantel/UI/Dialogs/Components/Settings.h"
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
+#include "Brantel/Audio/Components/CopyBackgroundVolume.h"
+#include "Brantel/Audio/Components/CopyGlobalEffectVolume.h"
+#include "Brantel/Audio/Components/StartStopBackgroundMusic.h"
 #include "Brantel/Display/Components/AutoDestructWhenParticleSystemFinished.h"
 #include "Brantel/Display/Components/GradientBackground.h"
 #include "Brantel/Display/Components/LevelOfDetail.h"
@@ -314,6 +317,9 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Display::Components::AutoDestructWhenParticleSystemFinished::RegisterType(registry);
     Display::Components::ParticlePlayer::RegisterType(registry);
     Display::Components::SetAnimatorStartValues::RegisterType(registry);
+    Audio::Components::CopyBackgroundVolume::RegisterType(registry);
+    Audio::Components::CopyGlobalEffectVolume::RegisterType(registry);
+    Audio::Components::StartStopBackgroundMusic::RegisterType(registry);
 }
 
 } // namespace Brantel
