@@ -146,6 +146,9 @@
 #include "Brantel/Display/Placement/Components/LookAtTransform.h"
 #include "Brantel/Display/Placement/Components/MoveWithTransform.h"
 #include "Brantel/Display/Placement/Components/ObjectDestroyer.h"
+#include "Brantel/Input/Components/OnButtonLoadScene.h"
+#include "Brantel/Input/Components/OnEscape.h"
+#include "Brantel/Input/Components/OnMouseClickOrTap.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -320,6 +323,13 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Audio::Components::CopyBackgroundVolume::RegisterType(registry);
     Audio::Components::CopyGlobalEffectVolume::RegisterType(registry);
     Audio::Components::StartStopBackgroundMusic::RegisterType(registry);
+    Input::Components::OnMouseClickOrTap::RegisterType(registry);
+    Input::Components::OnMouseClickOrTapLoadScene::RegisterType(registry);
+    Input::Components::OnMouseClickOrTapLoadLevel::RegisterType(registry);
+    Input::Components::OnButtonLoadScene::RegisterType(registry);
+    Input::Components::OnEscapeLoadScene::RegisterType(registry);
+    Input::Components::OnEscapeLoadLevel::RegisterType(registry);
+    Input::Components::OnEscapeQuit::RegisterType(registry);
 }
 
 } // namespace Brantel
