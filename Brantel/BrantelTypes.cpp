@@ -149,6 +149,11 @@
 #include "Brantel/Input/Components/OnButtonLoadScene.h"
 #include "Brantel/Input/Components/OnEscape.h"
 #include "Brantel/Input/Components/OnMouseClickOrTap.h"
+#include "Brantel/GameStructure/GameItems/Components/SetColorFromCounter.h"
+#include "Brantel/GameStructure/Levels/Components/SetGradientBackgroundFromLevelVariable.h"
+#include "Brantel/GameStructure/Worlds/Components/SetGradientBackgroundFromWorldVariable.h"
+#include "Brantel/GameStructure/Characters/Components/SetGradientBackgroundFromCharacterVariable.h"
+#include "Brantel/GameStructure/Players/Components/SetGradientBackgroundFromPlayerVariable.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -330,6 +335,13 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Input::Components::OnEscapeLoadScene::RegisterType(registry);
     Input::Components::OnEscapeLoadLevel::RegisterType(registry);
     Input::Components::OnEscapeQuit::RegisterType(registry);
+    GameItems::Components::SetImageColorFromCounter::RegisterType(registry);
+    GameItems::Components::SetSpriteRendererColorFromCounter::RegisterType(registry);
+    GameItems::Components::SetTextColorFromCounter::RegisterType(registry);
+    Levels::Components::SetGradientBackgroundFromLevelVariable::RegisterType(registry);
+    Worlds::Components::SetGradientBackgroundFromWorldVariable::RegisterType(registry);
+    Characters::Components::SetGradientBackgroundFromCharacterVariable::RegisterType(registry);
+    Players::Components::SetGradientBackgroundFromPlayerVariable::RegisterType(registry);
 }
 
 } // namespace Brantel
