@@ -1,3 +1,13 @@
+#include "Brantel/Audio/Components/CopyBackgroundVolume.h"
+#include "Brantel/Audio/Components/StartStopBackgroundMusic.h"
+#include "Brantel/Display/Components/AutoDestructWhenParticleSystemFinished.h"
+#include "Brantel/Display/Components/GradientBackground.h"
+#include "Brantel/Display/Components/ParticlePlayer.h"
+#include "Brantel/Display/Components/SetAnimatorStartValues.h"
+#include "Brantel/Display/Placement/Components/AlignScreenBounds.h"
+#include "Brantel/Display/Placement/Components/FixedRotation.h"
+#include "Brantel/Display/Placement/Components/ObjectDestroyer.h"
+#include "Brantel/Input/Components/OnButtonLoadScene.h"
 #include "Brantel/Display/CoRoutines.h"
 #include "Brantel/Display/Components/LevelOfDetail.h"
 #include "Brantel/Display/Components/ScrollMaterialComponent.h"
@@ -5,6 +15,7 @@
 #include "Brantel/Display/Components/SetQuadUvs.h"
 #include "Brantel/Display/Components/SetSortingLayer.h"
 #include "Brantel/Display/RendererExtensions.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Rendering/Camera.h"
@@ -256,6 +267,54 @@ TEST_F(DisplayHelpersTest, SortingLayerAndVisibility)
     EXPECT_TRUE(RendererExtensions::IsVisibleFrom(*renderer, *camera));
     cube->transform()->SetPosition({0, 0, -20});
     EXPECT_FALSE(RendererExtensions::IsVisibleFrom(*renderer, *camera));
+}
+
+} // namespace
+
+namespace {
+
+// Every helper component as a designer would write it by hand, names for enum values included.
+TEST_F(DisplayHelpersTest, EveryHelperReadsFromASceneFileByItsFieldNames)
+{
+    ASSERT_TRUE(runtime().LoadSceneNow("AllHelpers")) << log().Dump();
+    EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
+    EXPECT_EQ(log().Count(Engine::LogType::Warning), 0) << log().Dump();
+    auto* split = GameObject::Find("Main Camera")->GetComponent<GradientBackgroundSplitMiddle>();
+    ASSERT_NE(split, nullptr);
+    EXPECT_FLOAT_EQ(split->NormalisedMiddle, 0.4f);
+    EXPECT_EQ(split->GradientPlanes().size(), 2u);
+
+    GameObject* movers = GameObject::Find("Movers");
+    using namespace Brantel::Display::Placement::Components;
+    EXPECT_EQ(movers->GetComponent<FixedRotation>()->Space, Engine::Space::Self);
+    EXPECT_EQ(movers->GetComponent<AlignScreenBounds>()->Border, AlignScreenBounds::BorderType::Left);
+    EXPECT_EQ(movers->GetComponent<ObjectDestroyer>()->DestroyMode,
+              ObjectDestroyer::DestroyModeType::DestroyCollidingParentGameObject);
+    EXPECT_EQ(movers->GetComponent<ObjectDestroyer>()->DestroyTag, "");
+
+    GameObject* dressing = GameObject::Find("Dressing");
+    EXPECT_EQ(dressing->GetComponent<SetQuadUvs>()->Uvs, (Engine::Rect{0, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(dressing->GetComponent<ScrollMaterialComponent>()->AnimationRate, Vector2(0, 0.5f));
+    const auto* lod = dressing->GetComponent<LevelOfDetail>();
+    ASSERT_EQ(lod->LevelOfDetailEntries.size(), 1u);
+    EXPECT_EQ(lod->LevelOfDetailEntries[0].Target.get(), GameObject::Find("Effect"));
+    EXPECT_FLOAT_EQ(lod->LevelOfDetailEntries[0].CutOffDistance, 20);
+
+    GameObject* effect = GameObject::Find("Effect");
+    EXPECT_TRUE(effect->GetComponent<AutoDestructWhenParticleSystemFinished>()->OnlyDeactivate);
+    EXPECT_EQ(effect->GetComponent<ParticlePlayer>()->ParticleSystem.get(), effect);
+    EXPECT_EQ(effect->GetComponent<SetAnimatorStartValues>()->IntValueValues, std::vector<int32_t>{2});
+    EXPECT_EQ(effect->GetComponent<Engine::Animator>()->GetInteger("Colour"), 2);
+
+    using Music = Brantel::Audio::Components::StartStopBackgroundMusic;
+    EXPECT_EQ(GameObject::Find("Sound")->GetComponent<Music>()->Enable, Music::ModeType::Stop);
+    EXPECT_FLOAT_EQ(
+        GameObject::Find("Sound")->GetComponent<Brantel::Audio::Components::CopyBackgroundVolume>()->Multiplier, 0.5f);
+    EXPECT_EQ(
+        GameObject::Find("Navigation")->GetComponent<Brantel::Input::Components::OnButtonLoadScene>()->ButtonNames,
+        std::vector<std::string>{"Jump"});
+    Step(5);
+    EXPECT_EQ(log().Count(Engine::LogType::Error), 0) << log().Dump();
 }
 
 } // namespace
