@@ -35,13 +35,14 @@ struct CubeFace {
 std::unique_ptr<Mesh> Cube()
 {
     const float h = 0.5f;
+    // In the order the faces were always drawn, so depth ties resolve as before.
     const CubeFace faces[] = {
         {{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1}, 0, 2, 3, 1}, // front (-z)
         {{h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1}, 10, 6, 7, 11}, // back (+z)
+        {{h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0}, 20, 23, 21, 22}, // right
+        {{-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0}, 16, 19, 17, 18}, // left
         {{-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0}, 8, 4, 5, 9}, // top
         {{-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0}, 12, 15, 13, 14}, // bottom
-        {{-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0}, 16, 19, 17, 18}, // left
-        {{h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0}, 20, 23, 21, 22}, // right
     };
     auto m = std::make_unique<Mesh>();
     m->vertices.resize(24);
