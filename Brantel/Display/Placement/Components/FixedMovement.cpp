@@ -17,7 +17,13 @@ void FixedMovement::Update()
 {
     if (OnlyWhenLevelRunning && !IsLevelRunning())
         return;
-    transform()->Translate(Speed * Engine::Time::deltaTime());
+    const Engine::Vector3 delta = Speed * Engine::Time::deltaTime();
+    Engine::Transform* own = transform();
+    // A root object's own axes are its local rotation: no world matrix to build.
+    if (!own->parent())
+        own->SetLocalPosition(own->localPosition() + own->localRotation() * delta);
+    else
+        own->Translate(delta);
 }
 
 void FixedMovement::RegisterType(Engine::TypeRegistry& registry)

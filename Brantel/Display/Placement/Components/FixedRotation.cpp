@@ -11,8 +11,19 @@ void FixedRotation::Update()
 {
     if (OnlyWhenLevelRunning && !IsLevelRunning())
         return;
-    const float dt = Engine::Time::deltaTime();
-    transform()->Rotate(Engine::Vector3(XAngle, YAngle, ZAngle) * dt, Space == Engine::Space::World);
+    const Engine::Vector3 step = Engine::Vector3(XAngle, YAngle, ZAngle) * Engine::Time::deltaTime();
+    // Frames of equal length turn by the same rotation: it is built only when the step changes.
+    if (step != m_step) {
+        m_step = step;
+        m_stepRotation = Engine::EulerToQuaternion(step);
+    }
+    Engine::Transform* own = transform();
+    if (Space == Engine::Space::Self)
+        own->SetLocalRotation(glm::normalize(own->localRotation() * m_stepRotation));
+    else if (!own->parent())
+        own->SetLocalRotation(glm::normalize(m_stepRotation * own->localRotation()));
+    else
+        own->SetRotation(m_stepRotation * own->rotation());
 }
 
 void FixedRotation::RegisterType(Engine::TypeRegistry& registry)

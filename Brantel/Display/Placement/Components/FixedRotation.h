@@ -2,6 +2,7 @@
 // Spins this object at constant rates about the world's or its own axes.
 
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Space.h"
 
 namespace Engine {
@@ -23,6 +24,10 @@ public:
     void Update() override;
 
     static void RegisterType(Engine::TypeRegistry& registry);
+
+private:
+    Engine::Vector3 m_step{0, 0, 0};
+    Engine::Quaternion m_stepRotation{1, 0, 0, 0};
 };
 
 } // namespace Brantel::Display::Placement::Components
