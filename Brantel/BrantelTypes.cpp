@@ -148,6 +148,33 @@
 #include "Brantel/GameStructure/Players/Components/LivesAndHealth.h"
 #include "Brantel/GameStructure/Players/Components/ShowHealthImage.h"
 #include "Brantel/GameStructure/Players/Components/LivesIcons.h"
+#include "Brantel/Audio/Components/CopyBackgroundVolume.h"
+#include "Brantel/Audio/Components/CopyGlobalEffectVolume.h"
+#include "Brantel/Audio/Components/StartStopBackgroundMusic.h"
+#include "Brantel/Display/Components/AutoDestructWhenParticleSystemFinished.h"
+#include "Brantel/Display/Components/GradientBackground.h"
+#include "Brantel/Display/Components/LevelOfDetail.h"
+#include "Brantel/Display/Components/ParticlePlayer.h"
+#include "Brantel/Display/Components/SetAnimatorStartValues.h"
+#include "Brantel/Display/Components/ScrollMaterialComponent.h"
+#include "Brantel/Display/Components/SetCubeUvs.h"
+#include "Brantel/Display/Components/SetQuadUvs.h"
+#include "Brantel/Display/Components/SetSortingLayer.h"
+#include "Brantel/Display/Placement/Components/AlignScreenBounds.h"
+#include "Brantel/Display/Placement/Components/CenterInCamera.h"
+#include "Brantel/Display/Placement/Components/FixedMovement.h"
+#include "Brantel/Display/Placement/Components/FixedRotation.h"
+#include "Brantel/Display/Placement/Components/LookAtTransform.h"
+#include "Brantel/Display/Placement/Components/MoveWithTransform.h"
+#include "Brantel/Display/Placement/Components/ObjectDestroyer.h"
+#include "Brantel/Input/Components/OnButtonLoadScene.h"
+#include "Brantel/Input/Components/OnEscape.h"
+#include "Brantel/Input/Components/OnMouseClickOrTap.h"
+#include "Brantel/GameStructure/GameItems/Components/SetColorFromCounter.h"
+#include "Brantel/GameStructure/Levels/Components/SetGradientBackgroundFromLevelVariable.h"
+#include "Brantel/GameStructure/Worlds/Components/SetGradientBackgroundFromWorldVariable.h"
+#include "Brantel/GameStructure/Characters/Components/SetGradientBackgroundFromCharacterVariable.h"
+#include "Brantel/GameStructure/Players/Components/SetGradientBackgroundFromPlayerVariable.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -337,6 +364,40 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Players::Components::CreateLivesIcons::RegisterType(registry);
     Players::Components::EnableBasedUponNumberOfLives::RegisterType(registry);
     Players::Components::OnLifeLostEnableGameobject::RegisterType(registry);
+    Display::Components::GradientBackground::RegisterType(registry);
+    Display::Components::GradientBackgroundSplitMiddle::RegisterType(registry);
+    Display::Placement::Components::MoveWithTransform::RegisterType(registry);
+    Display::Placement::Components::LookAtTransform::RegisterType(registry);
+    Display::Placement::Components::FixedMovement::RegisterType(registry);
+    Display::Placement::Components::FixedRotation::RegisterType(registry);
+    Display::Placement::Components::CenterInCamera::RegisterType(registry);
+    Display::Placement::Components::AlignScreenBounds::RegisterType(registry);
+    Display::Placement::Components::ObjectDestroyer::RegisterType(registry);
+    Display::Components::LevelOfDetail::RegisterType(registry);
+    Display::Components::ScrollMaterialComponent::RegisterType(registry);
+    Display::Components::SetQuadUvs::RegisterType(registry);
+    Display::Components::SetCubeUvs::RegisterType(registry);
+    Display::Components::SetSortingLayer::RegisterType(registry);
+    Display::Components::AutoDestructWhenParticleSystemFinished::RegisterType(registry);
+    Display::Components::ParticlePlayer::RegisterType(registry);
+    Display::Components::SetAnimatorStartValues::RegisterType(registry);
+    Audio::Components::CopyBackgroundVolume::RegisterType(registry);
+    Audio::Components::CopyGlobalEffectVolume::RegisterType(registry);
+    Audio::Components::StartStopBackgroundMusic::RegisterType(registry);
+    Input::Components::OnMouseClickOrTap::RegisterType(registry);
+    Input::Components::OnMouseClickOrTapLoadScene::RegisterType(registry);
+    Input::Components::OnMouseClickOrTapLoadLevel::RegisterType(registry);
+    Input::Components::OnButtonLoadScene::RegisterType(registry);
+    Input::Components::OnEscapeLoadScene::RegisterType(registry);
+    Input::Components::OnEscapeLoadLevel::RegisterType(registry);
+    Input::Components::OnEscapeQuit::RegisterType(registry);
+    GameItems::Components::SetImageColorFromCounter::RegisterType(registry);
+    GameItems::Components::SetSpriteRendererColorFromCounter::RegisterType(registry);
+    GameItems::Components::SetTextColorFromCounter::RegisterType(registry);
+    Levels::Components::SetGradientBackgroundFromLevelVariable::RegisterType(registry);
+    Worlds::Components::SetGradientBackgroundFromWorldVariable::RegisterType(registry);
+    Characters::Components::SetGradientBackgroundFromCharacterVariable::RegisterType(registry);
+    Players::Components::SetGradientBackgroundFromPlayerVariable::RegisterType(registry);
 }
 
 } // namespace Brantel

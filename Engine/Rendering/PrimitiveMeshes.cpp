@@ -24,17 +24,43 @@ void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n)
     m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+// One face of the cube: its corners seen from outside, the normal, and the vertex numbers the
+// corners take in the 24-vertex layout (texture-coordinate tools address faces by them).
+struct CubeFace {
+    Vector3 bottomLeft, topLeft, topRight, bottomRight;
+    Vector3 normal;
+    uint32_t iBottomLeft, iTopLeft, iTopRight, iBottomRight;
+};
+
 std::unique_ptr<Mesh> Cube()
 {
-    auto m = std::make_unique<Mesh>();
     const float h = 0.5f;
-    // Each face: bottom-left, top-left, top-right, bottom-right as seen from outside.
-    AddQuad(*m, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1}); // front (-z)
-    AddQuad(*m, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1}); // back (+z)
-    AddQuad(*m, {h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0}); // right
-    AddQuad(*m, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0}); // left
-    AddQuad(*m, {-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0}); // top
-    AddQuad(*m, {-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0}); // bottom
+    // In the order the faces were always drawn, so depth ties resolve as before.
+    const CubeFace faces[] = {
+        {{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1}, 0, 2, 3, 1}, // front (-z)
+        {{h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1}, 10, 6, 7, 11}, // back (+z)
+        {{h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0}, 20, 23, 21, 22}, // right
+        {{-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0}, 16, 19, 17, 18}, // left
+        {{-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0}, 8, 4, 5, 9}, // top
+        {{-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0}, 12, 15, 13, 14}, // bottom
+    };
+    auto m = std::make_unique<Mesh>();
+    m->vertices.resize(24);
+    m->normals.resize(24);
+    m->uv.resize(24);
+    auto put = [&](uint32_t i, Vector3 p, Vector3 n, Vector2 uv) {
+        m->vertices[i] = p;
+        m->normals[i] = n;
+        m->uv[i] = uv;
+    };
+    for (const CubeFace& f : faces) {
+        put(f.iBottomLeft, f.bottomLeft, f.normal, {0, 0});
+        put(f.iTopLeft, f.topLeft, f.normal, {0, 1});
+        put(f.iTopRight, f.topRight, f.normal, {1, 1});
+        put(f.iBottomRight, f.bottomRight, f.normal, {1, 0});
+        m->triangles.insert(m->triangles.end(),
+                            {f.iBottomLeft, f.iTopLeft, f.iTopRight, f.iBottomLeft, f.iTopRight, f.iBottomRight});
+    }
     return m;
 }
 

@@ -1,0 +1,36 @@
+#include "Brantel/Display/Placement/Components/FixedMovement.h"
+
+#include "Brantel/GameStructure/Levels/LevelManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Reflection/TypeRegistry.h"
+
+namespace Brantel::Display::Placement::Components {
+
+bool IsLevelRunning()
+{
+    const auto* manager = GameStructure::Levels::LevelManager::Instance();
+    return manager && manager->IsLevelRunning();
+}
+
+void FixedMovement::Update()
+{
+    if (OnlyWhenLevelRunning && !IsLevelRunning())
+        return;
+    const Engine::Vector3 delta = Speed * Engine::Time::deltaTime();
+    Engine::Transform* own = transform();
+    // A root object's own axes are its local rotation: no world matrix to build.
+    if (!own->parent())
+        own->SetLocalPosition(own->localPosition() + own->localRotation() * delta);
+    else
+        own->Translate(delta);
+}
+
+void FixedMovement::RegisterType(Engine::TypeRegistry& registry)
+{
+    registry.Class<FixedMovement, Engine::MonoBehaviour>("Brantel.Display.Placement.Components.FixedMovement")
+        .Field("Speed", &FixedMovement::Speed)
+        .Field("OnlyWhenLevelRunning", &FixedMovement::OnlyWhenLevelRunning);
+}
+
+} // namespace Brantel::Display::Placement::Components

@@ -1,0 +1,40 @@
+#include "Brantel/Display/Placement/Components/FixedRotation.h"
+
+#include "Brantel/Display/Placement/Components/FixedMovement.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Reflection/TypeRegistry.h"
+
+namespace Brantel::Display::Placement::Components {
+
+void FixedRotation::Update()
+{
+    if (OnlyWhenLevelRunning && !IsLevelRunning())
+        return;
+    const Engine::Vector3 step = Engine::Vector3(XAngle, YAngle, ZAngle) * Engine::Time::deltaTime();
+    // Frames of equal length turn by the same rotation: it is built only when the step changes.
+    if (step != m_step) {
+        m_step = step;
+        m_stepRotation = Engine::EulerToQuaternion(step);
+    }
+    Engine::Transform* own = transform();
+    if (Space == Engine::Space::Self)
+        own->SetLocalRotation(glm::normalize(own->localRotation() * m_stepRotation));
+    else if (!own->parent())
+        own->SetLocalRotation(glm::normalize(m_stepRotation * own->localRotation()));
+    else
+        own->SetRotation(m_stepRotation * own->rotation());
+}
+
+void FixedRotation::RegisterType(Engine::TypeRegistry& registry)
+{
+    registry.Enum<Engine::Space>("Engine.Space", {{"World", Engine::Space::World}, {"Self", Engine::Space::Self}});
+    registry.Class<FixedRotation, Engine::MonoBehaviour>("Brantel.Display.Placement.Components.FixedRotation")
+        .Field("Space", &FixedRotation::Space)
+        .Field("XAngle", &FixedRotation::XAngle)
+        .Field("YAngle", &FixedRotation::YAngle)
+        .Field("ZAngle", &FixedRotation::ZAngle)
+        .Field("OnlyWhenLevelRunning", &FixedRotation::OnlyWhenLevelRunning);
+}
+
+} // namespace Brantel::Display::Placement::Components
