@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <typeinfo>
 
@@ -199,10 +200,17 @@ void NameChecks::CheckName(NameKind names, const std::string& text, const std::s
         if (!m_index.scenes.contains(text))
             Problem(path, fmt::format("no scene '{}' in the resources folder", text));
         break;
-    case NameKind::DialogTemplate:
-        if (!m_index.prefabs.contains("Dialog/" + text))
-            Problem(path, fmt::format("no dialog template 'Dialog/{}' in the resources folder", text));
+    case NameKind::DialogTemplate: {
+        // The game manager looks in "<identifier base>/Dialog/", then "Dialog/", then
+        // "Default/Dialog/": any folder above "Dialog/" may hold it.
+        const std::string wanted = "Dialog/" + text;
+        const bool found = std::any_of(m_index.prefabs.begin(), m_index.prefabs.end(), [&wanted](const std::string& p) {
+            return p == wanted || p.ends_with("/" + wanted);
+        });
+        if (!found)
+            Problem(path, fmt::format("no dialog template '{}' in the resources folder", wanted));
         break;
+    }
     case NameKind::LocalisationKey:
         if (!m_index.localisationKeys.contains(text))
             Problem(path, fmt::format("localisation key '{}' is in no table", text));

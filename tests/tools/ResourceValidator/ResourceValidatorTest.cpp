@@ -84,14 +84,15 @@ TEST_F(ResourceValidatorTest, ReportsEveryFaultOfTheBrokenFolderOnceWithItsPlace
 }
 
 // Names resolve against every root together, and the same names given rightly raise nothing:
-// keys from a table in another root, a scene and a dialog template that exist, an embedded
+// keys from a table in another root, a scene in Scenes/, a default dialog template, an embedded
 // action that names a real class, enumeration values given by number and by name.
 TEST_F(ResourceValidatorTest, NamesThatExistInAnyRootAreAccepted)
 {
     Testing::TempDir game;
     Testing::TempDir framework;
     Testing::WriteFile(framework.path() + "/Texts.csv", "KEY,English,French\nDialog.Title,Title,Titre\n");
-    Testing::WriteFile(framework.path() + "/Dialog/Quiz.prefab.json", R"({"root": {"fields": {"name": "Quiz"}}})");
+    Testing::WriteFile(framework.path() + "/Default/Dialog/Quiz.prefab.json",
+                       R"({"root": {"fields": {"name": "Quiz"}}})");
     Testing::WriteFile(game.path() + "/Scenes/Next.scene.json", R"({"objects": []})");
     Testing::WriteFile(game.path() + "/Start.scene.json", R"({"objects": [{"components": [
         {"type": "Brantel.UI.Dialogs.Components.ShowDialogOnce",
