@@ -28,7 +28,14 @@ class XWindowAttributes(ctypes.Structure):
                 ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
 
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte))]
+
+
 IS_VIEWABLE = 2
+Z_PIXMAP = 2
+ALL_PLANES = 0xFFFFFFFFFFFFFFFF
 
 
 class XInput:
@@ -50,6 +57,9 @@ class XInput:
                                                    ctypes.c_int, ctypes.POINTER(ctypes.c_int),
                                                    ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
         self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XGetImage.restype = ctypes.POINTER(XImage)
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         self.x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
         self.x11.XStringToKeysym.restype = ctypes.c_ulong
         self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
@@ -64,6 +74,7 @@ class XInput:
             raise RuntimeError("cannot open the display")
         self.root = self.x11.XDefaultRootWindow(self.display)
         self.origin = (0, 0)
+        self.window = None
 
     def find_window(self, title):
         """The top-left corner of the shown window with this title, in screen pixels; None when absent."""
@@ -78,6 +89,7 @@ class XInput:
                 x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
                 self.x11.XTranslateCoordinates(self.display, window, self.root, 0, 0, ctypes.byref(x),
                                                ctypes.byref(y), ctypes.byref(child))
+                self.window = window
                 return x.value, y.value
             root, parent = ctypes.c_ulong(), ctypes.c_ulong()
             children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
@@ -85,6 +97,11 @@ class XInput:
                                    ctypes.byref(children), ctypes.byref(count)):
                 pending.extend(children[i] for i in range(count.value))
         return None
+
+    def drawn(self, x, y):
+        """Whether the window shows anything but black at (x, y): the game loop has drawn a frame."""
+        image = self.x11.XGetImage(self.display, self.window, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
+        return bool(image) and any(image.contents.data[i] for i in range(3))
 
     def move(self, x, y):
         self.xtst.XTestFakeMotionEvent(self.display, -1, self.origin[0] + x, self.origin[1] + y, 0)
@@ -106,16 +123,16 @@ def play(x_input):
     """Taps on the model, a drag that turns it, and a key: window pixels from the top-left."""
     for x, y in [(640, 380), (600, 420), (700, 330)]:
         x_input.move(x, y)
-        time.sleep(0.1)
+        time.sleep(0.15)
         x_input.button(True)
-        time.sleep(0.08)
+        time.sleep(0.2)
         x_input.button(False)
-        time.sleep(0.4)
+        time.sleep(0.6)
     x_input.move(500, 360)
     x_input.button(True)
     for step in range(1, 11):
         x_input.move(500 + 25 * step, 360 - 5 * step)
-        time.sleep(0.03)
+        time.sleep(0.08)
     x_input.button(False)
     time.sleep(0.3)
     x_input.key(b"space")
@@ -150,7 +167,10 @@ def main():
             print(f"the game window did not appear:\n{output}")
             return SKIP if "could not be opened" in output else 1
         x_input.origin = origin
-        time.sleep(1.5)  # the first scene loads after the window shows
+        # The first scene loads after the window shows; input is sent once a frame is drawn.
+        while not x_input.drawn(640, 360) and game_run.poll() is None and time.time() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.5)
         play(x_input)
         output = game_run.communicate(timeout=600)[0]
         if game_run.returncode != 0:
