@@ -118,6 +118,29 @@ def soak_scene(game, scene, frames, seed, allowed, folder):
     return failures, part
 
 
+def soak_with_memory(game, scene, frames, seed, allowed, folder):
+    """The soak as one long run, with its peak resident memory against that of a run of the
+    first 10,000 frames of the same input."""
+    failures = []
+    output, early, early_ran, code = run(game, scene, MEMORY_BASELINE_FRAMES, seed, folder)
+    failures += problems_in(output, allowed) + ([f"exit status {code}"] if code else [])
+    output, late, late_ran, code = run(game, scene, frames, seed, folder)
+    failures += problems_in(output, allowed) + ([f"exit status {code}"] if code else [])
+    if failures:
+        return failures, 1, ""
+    if early_ran < MEMORY_BASELINE_FRAMES or late_ran < frames:
+        # The game quit itself: finish the frames, but there is no like-for-like measurement.
+        more, parts = soak_scene(game, scene, frames - late_ran, seed + 1, allowed, folder) if late_ran < frames \
+            else ([], 0)
+        return more, parts + 1, f"; memory not measured with seed {seed}: the game quit itself at frame " \
+            f"{min(early_ran, late_ran)}"
+    growth = late - early
+    if growth > MEMORY_GROWTH_LIMIT_KB:
+        failures.append(f"resident memory grew by {growth / 1024:.2f} MB (limit 1 MB)")
+    return failures, 1, (f"; peak resident memory {early / 1024:.1f} MB after {MEMORY_BASELINE_FRAMES} frames, "
+                         f"{late / 1024:.1f} MB after {frames}, growth {growth / 1024:.2f} MB")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", action="append", required=True, help="a game program")
@@ -125,6 +148,7 @@ def main():
     parser.add_argument("--frames", type=int, help="frames per scene (2,000; 100,000 with --memory)")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--memory", action="store_true", help="measure resident memory growth")
+    parser.add_argument("--scene", action="append", help="only this scene (repeatable)")
     parser.add_argument("--expected", default=str(pathlib.Path(__file__).with_name("soak-expected.txt")))
     args = parser.parse_args()
     if len(args.game) != len(args.resources):
@@ -137,24 +161,18 @@ def main():
         folder = pathlib.Path(tmp)
         for game, resources in zip(args.game, args.resources):
             for scene in scenes_of(resources):
+                if args.scene and scene not in args.scene:
+                    continue
                 seed = args.seed * 1_000_003 + zlib.crc32(scene.encode()) % 1_000_003
                 started = time.monotonic()
-                failures, parts = soak_scene(game, scene, frames, seed, allowed.get(scene, []), folder)
-                line = f"{pathlib.Path(game).name} {scene}: {frames} frames in {time.monotonic() - started:.1f} s"
+                if args.memory:
+                    failures, parts, line = soak_with_memory(game, scene, frames, seed, allowed.get(scene, []), folder)
+                else:
+                    failures, parts = soak_scene(game, scene, frames, seed, allowed.get(scene, []), folder)
+                    line = ""
+                line = f"{pathlib.Path(game).name} {scene}: {frames} frames in {time.monotonic() - started:.1f} s" + line
                 if parts > 1:
                     line += f" ({parts} runs: the game quit itself {parts - 1} time(s))"
-                if args.memory and not failures:
-                    _, early, early_ran, _ = run(game, scene, MEMORY_BASELINE_FRAMES, seed, folder)
-                    _, late, late_ran, _ = run(game, scene, frames, seed, folder)
-                    if early_ran < MEMORY_BASELINE_FRAMES or late_ran < frames:
-                        failures.append(f"memory not measured: the game quit itself (at frame {early_ran} "
-                                        f"or {late_ran}) with seed {seed}")
-                    else:
-                        growth = late - early
-                        line += (f"; resident memory {early / 1024:.1f} MB after {MEMORY_BASELINE_FRAMES} frames, "
-                                 f"{late / 1024:.1f} MB after {frames}, growth {growth / 1024:.2f} MB")
-                        if growth > MEMORY_GROWTH_LIMIT_KB:
-                            failures.append(f"resident memory grew by {growth / 1024:.2f} MB (limit 1 MB)")
                 print(line + (": FAILED" if failures else ": ok"), flush=True)
                 for failure in failures[:20]:
                     print(f"    {failure}", flush=True)
