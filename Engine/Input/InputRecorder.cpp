@@ -77,7 +77,7 @@ nlohmann::ordered_json InputRecorder::Script() const
 
 bool InputRecorder::Save(const std::string& path) const
 {
-    const std::string temporary = path + ".part";
+    const std::string temporary = fmt::format("{}.part", path);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << Script().dump(1) << '\n';

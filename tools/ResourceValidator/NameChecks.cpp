@@ -203,9 +203,9 @@ void NameChecks::CheckName(NameKind names, const std::string& text, const std::s
     case NameKind::DialogTemplate: {
         // The game manager looks in "<identifier base>/Dialog/", then "Dialog/", then
         // "Default/Dialog/": any folder above "Dialog/" may hold it.
-        const std::string wanted = "Dialog/" + text;
+        const std::string wanted = fmt::format("Dialog/{}", text);
         const bool found = std::any_of(m_index.prefabs.begin(), m_index.prefabs.end(), [&wanted](const std::string& p) {
-            return p == wanted || p.ends_with("/" + wanted);
+            return p == wanted || p.ends_with(fmt::format("/{}", wanted));
         });
         if (!found)
             Problem(path, fmt::format("no dialog template '{}' in the resources folder", wanted));

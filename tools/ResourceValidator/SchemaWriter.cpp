@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace Tools {
@@ -30,13 +31,21 @@ std::string RecordName(const std::type_info& type)
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-        name.replace(at, 2, ".");
+    const std::string_view cpp = status == 0 && demangled ? demangled.get() : type.name();
+    std::string name;
+    name.reserve(cpp.size());
+    for (size_t i = 0; i < cpp.size(); ++i) {
+        if (cpp.compare(i, 2, "::") == 0) {
+            name.push_back('.');
+            ++i;
+        } else {
+            name.push_back(cpp[i]);
+        }
+    }
     return name;
 }
 
-std::string Ref(const std::string& def) { return "#/$defs/" + def; }
+std::string Ref(const std::string& def) { return fmt::format("#/$defs/{}", def); }
 
 /// The names a file may give a class: the full name, and the short one where it is unique.
 Json NamesOf(const Engine::TypeInfo& type, const Engine::TypeRegistry& registry)
@@ -62,7 +71,7 @@ public:
     /// The "fields" object of a class: every field of it and its bases, with defaults.
     Json ClassFields(const Engine::TypeInfo& type)
     {
-        const std::string key = "class:" + type.fullName();
+        const std::string key = fmt::format("class:{}", type.fullName());
         if (m_defined.insert(key).second) {
             Json properties = Json::object();
             const auto& defaults = type.DefaultValues(m_registry);
@@ -134,7 +143,7 @@ private:
         const Engine::TypeRegistry::EnumInfo* info = m_registry.FindEnum(type);
         if (!info)
             return {{"type", "integer"}};
-        if (m_defined.insert("enum:" + info->fullName).second) {
+        if (m_defined.insert(fmt::format("enum:{}", info->fullName)).second) {
             Json choices = Json::array();
             std::string numbers;
             for (const auto& [name, value] : info->values) {
@@ -151,7 +160,7 @@ private:
     Json RecordSchema(const FieldShape& shape)
     {
         const std::string name = RecordName(*shape.type);
-        if (m_defined.insert("record:" + name).second) {
+        if (m_defined.insert(fmt::format("record:{}", name)).second) {
             m_defs[name] = Json::object(); // reserved, so a record that holds itself ends here
             Json properties = Json::object();
             for (const Engine::FieldInfo& field : shape.recordFields()) {
@@ -207,7 +216,7 @@ private:
     {
         Json schema = {{"$ref", Ref("reference")}};
         if (const Engine::TypeInfo* info = m_registry.Find(type))
-            schema["description"] = "reference to " + info->fullName();
+            schema["description"] = fmt::format("reference to {}", info->fullName());
         return schema;
     }
 

@@ -39,17 +39,17 @@ bool WriteSchemas(const std::filesystem::path& folder, const Engine::TypeRegistr
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        error = "cannot create '" + folder.string() + "': " + ec.message();
+        error = fmt::format("cannot create '{}': {}", folder.string(), ec.message());
         return false;
     }
     for (const Tools::FileKindInfo& kind : Tools::FileKinds()) {
         if (kind.kind == Tools::FileKind::LocalisationTable)
             continue;
-        const std::filesystem::path file = folder / (std::string(kind.name) + ".schema.json");
+        const std::filesystem::path file = folder / fmt::format("{}.schema.json", kind.name);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << Tools::WriteSchema(kind.kind, registry).dump(2) << '\n';
         if (!out.flush()) {
-            error = "cannot write '" + file.string() + "'";
+            error = fmt::format("cannot write '{}'", file.string());
             return false;
         }
     }
@@ -70,18 +70,18 @@ int main(int argc, char** argv)
         }
         if (arg == "--schemas") {
             if (i + 1 >= argc)
-                return CannotRun(std::string("--schemas needs a folder\n") + kUsage);
+                return CannotRun(fmt::format("--schemas needs a folder\n{}", kUsage));
             schemas = argv[++i];
         } else if (arg.starts_with("-")) {
-            return CannotRun("unknown option '" + arg + "'\n" + kUsage);
+            return CannotRun(fmt::format("unknown option '{}'\n{}", arg, kUsage));
         } else if (!std::filesystem::is_directory(arg)) {
-            return CannotRun("the resources folder '" + arg + "' does not exist");
+            return CannotRun(fmt::format("the resources folder '{}' does not exist", arg));
         } else {
             roots.push_back(arg);
         }
     }
     if (roots.empty() && schemas.empty())
-        return CannotRun(std::string("nothing to do\n") + kUsage);
+        return CannotRun(fmt::format("nothing to do\n{}", kUsage));
 
     Engine::Runtime runtime;
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Current();
