@@ -107,6 +107,8 @@ constexpr std::array kOptions{
     Option{"--frames", "", "N", "a number of frames", "quit after N frames", &Frames},
     Option{"--input", "", "FILE", "a file", "play a scripted input file instead of the devices",
            &Text<&CommandLine::inputScript>},
+    Option{"--record", "", "FILE", "a file", "write the player's input as an input script at exit (windowed only)",
+           &Text<&CommandLine::record>},
     Option{"--screenshot", "", "FILE", "a file", "write a PNG of the last frame at exit (windowed only)",
            &Text<&CommandLine::screenshot>},
     Option{"--dump", "", "FILE", "a file", "write the game state as JSON at exit", &Text<&CommandLine::dump>},
@@ -181,6 +183,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (options.headless && !options.screenshot.empty()) {
         error = "--screenshot needs the windowed renderer; it cannot be combined with --headless";
+        return std::nullopt;
+    }
+    if (!options.record.empty() && (options.headless || !options.inputScript.empty())) {
+        error = fmt::format("--record records the window's devices; it cannot be combined with {}",
+                            options.headless ? "--headless" : "--input");
         return std::nullopt;
     }
     return options;

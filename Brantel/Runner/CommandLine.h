@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<int32_t> frames;
     /// Scripted input instead of the devices.
     std::string inputScript;
+    /// Input script written at exit from the window's input (windowed runs only).
+    std::string record;
     /// PNG of the last frame, written at exit.
     std::string screenshot;
     /// JSON state dump, written at exit.

@@ -10,6 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/InputRecorder.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/Scripted/ScriptedInput.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace Brantel::Runner {
 
@@ -89,6 +91,7 @@ int Run(const GameDescription& game, int argc, char** argv)
     Engine::Resources::SetRoots({gameResources, Brantel::FrameworkResourcesRoot()});
     SceneLoadNotice::Install();
 
+    Engine::InputRecorder* recorder = nullptr;
     if (options.headless) {
         Engine::Application::SetHeadless(true);
         Engine::Screen::SetSize(options.windowWidth, options.windowHeight);
@@ -102,6 +105,11 @@ int Run(const GameDescription& game, int argc, char** argv)
             return Fail(game, "the game window could not be opened (see the log above); try --headless");
         if (!options.inputScript.empty())
             Engine::InputSystem::Install(Engine::ScriptedInput::FromFile(options.inputScript));
+        if (!options.record.empty())
+            recorder = static_cast<Engine::InputRecorder*>(
+                Engine::InputSystem::Install(
+                    std::make_unique<Engine::InputRecorder>(Engine::InputSystem::Current()->ReleaseBackend()))
+                    ->backend());
         Engine::InstallDeviceAudio();
     }
     Engine::Ads::AdSettings ads;
@@ -121,9 +129,9 @@ int Run(const GameDescription& game, int argc, char** argv)
 
     while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames)) {
         // An unfocused or minimised window holds game time still; frames still run, so the
-        // window's events (focus back, close) are heard. A scripted run keeps its own time:
-        // other windows taking the focus must not shift it.
-        const bool held = Engine::Application::isPaused() && options.inputScript.empty();
+        // window's events (focus back, close) are heard. A scripted or recorded run keeps its own
+        // time: other windows taking the focus must not shift it (nor the replay of a recording).
+        const bool held = Engine::Application::isPaused() && options.inputScript.empty() && !recorder;
         runtime.Step(held ? 0.0f : kFrameTime);
     }
 
@@ -134,6 +142,8 @@ int Run(const GameDescription& game, int argc, char** argv)
         status = 1;
     }
     if (!options.dump.empty() && !StateDump::Write(options.dump, game.dumpExtension))
+        status = 1;
+    if (recorder && !recorder->Save(options.record))
         status = 1;
     return status;
 }

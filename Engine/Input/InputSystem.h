@@ -23,6 +23,8 @@ public:
 
     void Input() override;
     InputBackend* backend() const { return m_backend.get(); }
+    /// Hands the back-end over (to wrap it, say); the system has none until the next Install.
+    std::unique_ptr<InputBackend> ReleaseBackend() { return std::move(m_backend); }
 
     // State of this frame --------------------------------------------------------------------
     Vector2 pointerPosition() const { return m_pointer; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -75,5 +76,7 @@ inline constexpr int32_t kKeyCodeCount = 512;
 /// "return", "enter", "a".."z", "0".."9", "up", "down", "left", "right", "left shift",
 /// "left ctrl", "mouse 0" ... Case-insensitive; none for an unknown name.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
+/// The name KeyCodeFromName reads back as `key` (lower case); none for keys without one.
+std::optional<std::string> KeyCodeName(KeyCode key);
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Reflection/FieldCodec.h"
+#include "Engine/Reflection/FieldShape.h"
 #include "Engine/Reflection/MethodInfo.h"
 
 #include <functional>
@@ -63,6 +64,16 @@ struct FieldCodec<BoundEvent> {
     static bool Read(const Json& j, BoundEvent& v, ReadContext& ctx);
     static Json Write(const BoundEvent& v, WriteContext& ctx);
     static void VisitRefs(BoundEvent& v, const RefVisitor& visit);
+};
+
+template <>
+struct FieldShapeOf<BoundEvent> {
+    static FieldShape Make()
+    {
+        FieldShape s;
+        s.kind = FieldShape::Kind::BoundEvent;
+        return s;
+    }
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 // classes an Object* of the registered class, for records a pointer to the record.
 
 #include "Engine/Reflection/FieldCodec.h"
+#include "Engine/Reflection/FieldShape.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,8 @@ struct FieldInfo {
     std::optional<Json> explicitDefault;
     /// Accepted when reading but never written (an alternative spelling of another field).
     bool readOnly = false;
+    /// What the field holds, for tools that check files or write schemas.
+    const FieldShape* shape = nullptr;
 };
 
 namespace Detail {
@@ -55,6 +58,7 @@ FieldInfo MakeMemberField(std::string name, M Owner::*member)
     static_assert(SerializableField<M>, "this member's type has no JSON mapping (see FieldCodec.h)");
     FieldInfo f;
     f.name = std::move(name);
+    f.shape = ShapeOf<M>();
     f.read = [member](void* owner, const Json& j, ReadContext& ctx) {
         return FieldCodec<M>::Read(j, OwnerRef<Owner>(owner).*member, ctx);
     };
@@ -75,6 +79,7 @@ FieldInfo MakeAccessorField(std::string name, Getter getter, Setter setter)
     static_assert(SerializableField<V>, "this property's type has no JSON mapping (see FieldCodec.h)");
     FieldInfo f;
     f.name = std::move(name);
+    f.shape = ShapeOf<V>();
     f.read = [getter, setter](void* owner, const Json& j, ReadContext& ctx) {
         Owner& o = OwnerRef<Owner>(owner);
         V value = (o.*getter)();
@@ -183,6 +188,18 @@ template <class R>
 concept RecordWritingChangedFieldsOnly = requires
 {
     requires R::kWriteChangedFieldsOnly;
+};
+
+template <RecordType R>
+struct FieldShapeOf<R> {
+    static FieldShape Make()
+    {
+        FieldShape s;
+        s.kind = FieldShape::Kind::Record;
+        s.type = &typeid(R);
+        s.recordFields = &RecordFieldTable<R>;
+        return s;
+    }
 };
 
 template <RecordType R>

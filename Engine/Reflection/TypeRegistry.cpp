@@ -66,6 +66,12 @@ bool TypeRegistry::FindEnumValue(const std::type_info& type, std::string_view na
     return false;
 }
 
+const TypeRegistry::EnumInfo* TypeRegistry::FindEnum(const std::type_info& type) const
+{
+    auto it = m_enums.find(std::type_index(type));
+    return it == m_enums.end() ? nullptr : &it->second;
+}
+
 const TypeInfo* TypeRegistry::Find(std::string_view name, bool* ambiguous) const
 {
     if (ambiguous)

@@ -195,6 +195,14 @@ public:
     /// The value of a named enumerator; false when the enum or the name is not known.
     bool FindEnumValue(const std::type_info& type, std::string_view name, int64_t& value) const;
 
+    /// An enumeration's registered name and values, in registration order.
+    struct EnumInfo {
+        std::string fullName;
+        std::vector<std::pair<std::string, int64_t>> values;
+    };
+    /// None when the enumeration registered no names.
+    const EnumInfo* FindEnum(const std::type_info& type) const;
+
     /// By full name, or by short name when exactly one type has it. `ambiguous` (optional) tells
     /// whether a short name matched several types.
     const TypeInfo* Find(std::string_view name, bool* ambiguous = nullptr) const;
@@ -224,10 +232,6 @@ public:
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return m_types; }
 
 private:
-    struct EnumInfo {
-        std::string fullName;
-        std::vector<std::pair<std::string, int64_t>> values;
-    };
     TypeInfo* AddType(std::string fullName, const std::type_info& type, const TypeInfo* base);
     void ReportMissingBase(const std::string& fullName, const std::type_info& base);
 

@@ -37,5 +37,7 @@ private:
 
 template <class T>
 struct FieldCodec<ValueEvent<T>> : FieldCodec<BoundEvent> {};
+template <class T>
+struct FieldShapeOf<ValueEvent<T>> : FieldShapeOf<BoundEvent> {};
 
 } // namespace Engine

@@ -7,21 +7,77 @@
 #include <AL/alc.h>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Engine {
 
+namespace {
+
+// Opening the device makes OpenAL Soft and the system sound libraries under it (ALSA, without a
+// sound card, a dozen lines) write to stderr themselves; the game says what happened in one
+// notice of its own instead. OpenAL Soft's own lines have a switch, which is left alone when
+// someone sets it to look into the sound set-up. The system libraries have none: their output is
+// sent to /dev/null while the device opens, which happens before the game runs anything else.
+class QuietSoundLibraries {
+public:
+    QuietSoundLibraries()
+    {
+        static const bool askedFor = std::getenv("ALSOFT_LOGLEVEL") != nullptr;
+        if (askedFor)
+            return; // let everything through
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved < 0 || null < 0 || dup2(null, STDERR_FILENO) < 0) {
+            if (m_saved >= 0)
+                close(m_saved);
+            m_saved = -1;
+        }
+        if (null >= 0)
+            close(null);
+    }
+    ~QuietSoundLibraries()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    QuietSoundLibraries(const QuietSoundLibraries&) = delete;
+    QuietSoundLibraries& operator=(const QuietSoundLibraries&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+} // namespace
+
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(std::string* why)
 {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    {
+        QuietSoundLibraries quiet;
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) {
         if (why)
             *why = "no sound device could be opened";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    ALCcontext* context = nullptr;
+    {
+        QuietSoundLibraries quiet;
+        context = alcCreateContext(device, nullptr);
+    }
     if (!context || !alcMakeContextCurrent(context)) {
         if (context)
             alcDestroyContext(context);

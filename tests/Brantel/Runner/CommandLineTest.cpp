@@ -100,6 +100,10 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithTheReason)
         {{"--ad-auto-close"}, "--ad-auto-close needs a number of seconds"},
         {{"--headless", "--screenshot", "a.png"},
          "--screenshot needs the windowed renderer; it cannot be combined with --headless"},
+        {{"--headless", "--record", "a.json"},
+         "--record records the window's devices; it cannot be combined with --headless"},
+        {{"--record", "a.json", "--input", "b.json"},
+         "--record records the window's devices; it cannot be combined with --input"},
     };
     for (const auto& [args, expected] : cases) {
         std::string error;
