@@ -7,6 +7,7 @@
 #include "Brantel/GameStructure/Players/ObjectModel/Player.h"
 #include "Brantel/GameStructure/Players/ObjectModel/PlayerGameItemManager.h"
 #include "Brantel/GameStructure/Worlds/ObjectModel/WorldGameItemManager.h"
+#include "Brantel/Localisation/GlobalLocalisation.h"
 #include "Brantel/Runner/SceneLoadNotice.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/UI/Text.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +51,8 @@ void AddObject(const Engine::GameObject& go, nlohmann::json& out)
         renderers.push_back({{"enabled", renderer->enabled()}, {"materials", materials}});
     }
     entry["renderers"] = renderers;
+    if (const auto* text = go.GetComponent<Engine::Text>())
+        entry["text"] = text->text();
     out.push_back(std::move(entry));
     for (int32_t i = 0; i < go.transform()->childCount(); ++i)
         AddObject(*go.transform()->GetChild(i)->gameObject(), out);
@@ -85,6 +89,8 @@ nlohmann::json GameState(const GameStructure::GameManager& game)
 {
     nlohmann::json state;
     state["timesLevelsPlayed"] = game.TimesLevelsPlayed();
+    if (const auto& language = Localisation::GlobalLocalisation::Language())
+        state["language"] = *language;
     state["timesPlayedForRatingPrompt"] = game.TimesPlayedForRatingPrompt();
     if (const auto* player = game.Player())
         state["player"] = {{"number", player->Number()},
