@@ -25,6 +25,11 @@ bool ActiveInHierarchy(const json& dump, const std::string& suffix)
     return object && object->at("activeInHierarchy").get<bool>();
 }
 
+json Tap(double time, const json& at)
+{
+    return json{{"time", time}, {"type", "tap"}, {"x", at.at(0)}, {"y", at.at(1)}, {"duration", 0.05}};
+}
+
 class PlayThroughTest : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return out.path() + "/" + name; }
@@ -99,14 +104,11 @@ TEST_F(PlayThroughTest, LeftInTheMiddleLaneTheBallLosesLevelOneByHealth)
 
 TEST_F(PlayThroughTest, ThePauseButtonHoldsTheLevelInThePauseWindowAndResumeGoesOn)
 {
-    const auto tap = [](double time, const json& at) {
-        return json{{"time", time}, {"type", "tap"}, {"x", at.at(0)}, {"y", at.at(1)}, {"duration", 0.05}};
-    };
     // The pause button sits in the top right corner (80 units, 20 from the edges, 1:1 at 1280x720).
     const json pauseAt = json::array({1220, 660});
     const LaneBallRun::Result paused =
         LaneBallRun::Run({"--scene", "Level1", "--data-dir", Path("data"), "--frames", "150", "--input",
-                          Script("pause.json", json::array({tap(1.0, pauseAt)}))},
+                          Script("pause.json", json::array({Tap(1.0, pauseAt)}))},
                          Path("paused.json"));
     ASSERT_EQ(paused.status, 0) << paused.output;
     const json& manager = paused.dump.at("game").at("levelManager");
@@ -123,7 +125,7 @@ TEST_F(PlayThroughTest, ThePauseButtonHoldsTheLevelInThePauseWindowAndResumeGoes
     ASSERT_NE(resume, nullptr);
     const LaneBallRun::Result resumed =
         LaneBallRun::Run({"--scene", "Level1", "--data-dir", Path("data"), "--frames", "240", "--input",
-                          Script("resume.json", json::array({tap(1.0, pauseAt), tap(2.0, resume->at("position"))}))},
+                          Script("resume.json", json::array({Tap(1.0, pauseAt), Tap(2.0, resume->at("position"))}))},
                          Path("resumed.json"));
     ASSERT_EQ(resumed.status, 0) << resumed.output;
     EXPECT_FALSE(resumed.dump.at("game").at("levelManager").at("paused").get<bool>()) << resumed.output;
@@ -131,6 +133,57 @@ TEST_F(PlayThroughTest, ThePauseButtonHoldsTheLevelInThePauseWindowAndResumeGoes
     EXPECT_FALSE(ActiveInHierarchy(resumed.dump, "PauseWindow/Dialog"));
     EXPECT_NEAR(resumed.dump.at("game").at("levelManager").at("secondsRunning").get<float>(), 3.0f, 0.15f)
         << "four seconds of frames less the second spent paused";
+}
+
+TEST_F(PlayThroughTest, TheRatingPromptComesAtTheConfiguredPlayCount)
+{
+    // The count grows with each start and each level played: 2 after the first start's level,
+    // 4 (the game's setting) after the second's.
+    const json level = LaneBallRun::LevelScene(1);
+    const std::vector<std::string> args = {"--scene",    "Level1",
+                                           "--data-dir", Path("data"),
+                                           "--frames",   std::to_string(LaneBallRun::FramesToFinish(level, 1.5f))};
+    const LaneBallRun::Result first = LaneBallRun::Run(args, Path("first.json"));
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.dump.at("game").at("timesPlayedForRatingPrompt"), 2);
+    EXPECT_EQ(LaneBallRun::FindObjectEnding(first.dump, "/GameFeedbackDialog(Clone)"), nullptr);
+    const LaneBallRun::Result second = LaneBallRun::Run(args, Path("second.json"));
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(second.dump.at("game").at("timesPlayedForRatingPrompt"), 4);
+    EXPECT_TRUE(ActiveInHierarchy(second.dump, "/GameFeedbackDialog(Clone)/Dialog")) << second.output;
+}
+
+TEST_F(PlayThroughTest, ChoosingFrenchInTheSettingsWindowChangesTheLabels)
+{
+    const json settingsAt = json::array({1146, 664}); // the menu's settings button, top right
+    const auto run = [&](const std::string& name, json taps, int frames) {
+        const LaneBallRun::Result r =
+            LaneBallRun::Run({"--scene", "Menu", "--data-dir", Path("data-" + name), "--frames", std::to_string(frames),
+                              "--input", Script(name + ".json", taps)},
+                             Path(name + "-dump.json"));
+        EXPECT_EQ(r.status, 0) << r.output;
+        return r.dump;
+    };
+    // Where the window's parts are is read from the program's own dumps, step by step.
+    const json opened = run("open", json::array({Tap(0.5, settingsAt)}), 60);
+    const json* dropdown = LaneBallRun::FindObjectEnding(opened, "/LanguageDropdown");
+    ASSERT_NE(dropdown, nullptr);
+    EXPECT_EQ(opened.at("game").at("language"), "English");
+    const json listed = run("list", json::array({Tap(0.5, settingsAt), Tap(1.0, dropdown->at("position"))}), 90);
+    const json* french = nullptr;
+    for (const json& object : listed.at("objects"))
+        if (object.value("text", "") == "Français" && object.at("activeInHierarchy").get<bool>())
+            french = &object;
+    ASSERT_NE(french, nullptr) << "the open list names each language in itself";
+    const json* ok = LaneBallRun::FindObjectEnding(opened, "/OkButton");
+    ASSERT_NE(ok, nullptr);
+    const json chosen = run("chosen",
+                            json::array({Tap(0.5, settingsAt), Tap(1.0, dropdown->at("position")),
+                                         Tap(1.5, french->at("position")), Tap(2.0, ok->at("position"))}),
+                            150);
+    EXPECT_EQ(chosen.at("game").at("language"), "French");
+    EXPECT_EQ(LaneBallRun::FindObject(chosen, "/Canvas/Coins")->value("text", ""), "Pièces 0");
+    EXPECT_FALSE(ActiveInHierarchy(chosen, "/Settings/Dialog")) << "Ok closes the window";
 }
 
 } // namespace
