@@ -1,10 +1,13 @@
 // The lane game's densest level, headless: loading its scene, and frames of play. The ball is
-// put back to the start before it reaches the flag, so every measured frame is one of a level in
-// play (rolling, steering, contacts, displays) however many frames the benchmark runs.
+// put back to the start before it reaches the flag and its health back to full after each spike,
+// so every measured frame is one of a level in play (rolling, contacts, action lists, displays)
+// however many frames the benchmark runs.
 
 #include "Brantel/BrantelTypes.h"
 #include "Brantel/FrameworkResources.h"
+#include "Brantel/GameStructure/GameManager.h"
 #include "Brantel/GameStructure/Levels/LevelManager.h"
+#include "Brantel/GameStructure/Players/ObjectModel/Player.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -62,9 +65,12 @@ void BM_LevelFrameInPlay(benchmark::State& state)
     Engine::GameObject* ball = Engine::GameObject::Find("Ball");
     Engine::GameObject* flag = Engine::GameObject::Find("Items/Flag");
     const float restartAt = flag->transform()->position().z - 3;
+    auto* player = Brantel::GameStructure::GameManager::Instance()->Player();
     int64_t frames = 0;
     for (auto _ : state) {
         game.runtime.Step(1.0f / 60);
+        if (player->Health() < 1)
+            player->SetHealth(1);
         if (Engine::Vector3 at = ball->transform()->position(); at.z > restartAt) {
             at.z = 0;
             ball->transform()->SetPosition(at);
