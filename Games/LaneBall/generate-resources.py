@@ -330,7 +330,9 @@ def level_plan(number):
 def make_level(number):
     path, spikes_per_row, speed, rng = level_plan(number)
     s = Scene()
-    segment_length = 12.0
+    # Segments take the same two seconds at every speed, so the time to change lanes between a
+    # segment's last pickup and the next spikes does not shrink as the levels get faster.
+    segment_length = round(2 * speed, 2)
     start = 8.0
     coins, spikes, stars = [], [], []
     star_segments = {len(path) // 3: 1, (2 * len(path)) // 3: 2}
