@@ -8,8 +8,8 @@ import pathlib
 import re
 import sys
 
-LAYERS = {"Engine": 0, "Brantel": 1, "App": 2}
-NAMES = {"Engine": "the engine", "Brantel": "the framework", "App": "the game"}
+LAYERS = {"Engine": 0, "Brantel": 1, "App": 2, "Games": 2}
+NAMES = {"Engine": "the engine", "Brantel": "the framework", "App": "the game", "Games": "a game"}
 # Program code: starts the back-ends it links, so it may include them.
 BACKEND_CHOOSERS = ("Brantel/Runner/",)
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".inl"}
@@ -48,7 +48,7 @@ def violations(root):
                         continue
                     if LAYERS[target_top] > LAYERS[top]:
                         why = f"{NAMES[top]} must not include {NAMES[target_top]}"
-                    elif (top != "App" and in_backend(target, backends) and not in_backend(rel, backends)
+                    elif (LAYERS[top] < 2 and in_backend(target, backends) and not in_backend(rel, backends)
                           and not rel.startswith(BACKEND_CHOOSERS)):
                         who = "the headless engine core" if top == "Engine" else NAMES[top]
                         why = f"{who} must not include a back-end"

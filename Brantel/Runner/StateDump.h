@@ -1,8 +1,10 @@
 #pragma once
 // The game's state as JSON, for checking a headless run from outside: the active scene, the
-// clocks, the global audio pause, a scene that failed to load, and every object of the loaded
-// scenes with its placement and the materials its renderers draw. A game adds its own entries
-// through an extension.
+// clocks and time scale, the global audio pause, a scene that failed to load, every object of
+// the loaded scenes with its placement, the materials its renderers draw and its text, and, when
+// a game manager runs, the game model ("game": the language, player counters, worlds, levels and
+// characters with their locks, stars and high scores, the level in play). A game adds its own
+// entries through an extension.
 
 #include <nlohmann/json.hpp>
 
