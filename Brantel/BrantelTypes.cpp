@@ -100,6 +100,11 @@
 #include "Brantel/GameStructure/Worlds/Components/WorldSetters.h"
 #include "Brantel/GameStructure/Players/Components/PlayerSetters.h"
 #include "Brantel/GameStructure/Characters/Components/CharacterSetters.h"
+#include "Brantel/GameStructure/GameItems/Components/ChangeCounterOverTime.h"
+#include "Brantel/GameStructure/Levels/Components/LevelPrefabs.h"
+#include "Brantel/GameStructure/Worlds/Components/WorldPrefabs.h"
+#include "Brantel/GameStructure/Characters/Components/CharacterPrefabs.h"
+#include "Brantel/GameStructure/Players/Components/PlayerPrefabs.h"
 #include "Brantel/UI/Other/Components/AbstractClasses/UpdateModeType.h"
 #include "Brantel/GameStructure/GameItems/Components/AbstractClasses/ShowGameItemCounter.h"
 #include "Brantel/GameStructure/GameItems/Components/ShowCounter.h"
@@ -398,6 +403,15 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Worlds::Components::SetGradientBackgroundFromWorldVariable::RegisterType(registry);
     Characters::Components::SetGradientBackgroundFromCharacterVariable::RegisterType(registry);
     Players::Components::SetGradientBackgroundFromPlayerVariable::RegisterType(registry);
+    GameItems::Components::ChangeCounterOverTime::RegisterType(registry);
+    Levels::Components::ShowLevelPrefab::RegisterType(registry);
+    Worlds::Components::ShowWorldPrefab::RegisterType(registry);
+    Characters::Components::ShowCharacterPrefab::RegisterType(registry);
+    Players::Components::ShowPlayerPrefab::RegisterType(registry);
+    Levels::Components::InstantiateLevelPrefab::RegisterType(registry);
+    Worlds::Components::InstantiateWorldPrefab::RegisterType(registry);
+    Characters::Components::InstantiateCharacterPrefab::RegisterType(registry);
+    Players::Components::InstantiatePlayerPrefab::RegisterType(registry);
 }
 
 } // namespace Brantel

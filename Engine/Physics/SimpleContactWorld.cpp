@@ -44,6 +44,28 @@ std::array<GameObject*, 2> Receivers(Component* shape, Body* body)
     return {shape->gameObject(), body && body->gameObject() != shape->gameObject() ? body->gameObject() : nullptr};
 }
 
+// Indexes the live bodies of kind Body by their object.
+template <class Body>
+void IndexBodies(std::unordered_map<const GameObject*, Component*>& owners)
+{
+    owners.clear();
+    for (Body* b : InstanceList<Body>::All())
+        if (b->gameObject() && !b->IsMarkedForDestruction())
+            owners.emplace(b->gameObject(), b);
+}
+
+// The body on the shape's object or the nearest ancestor, as attachedRigidbody finds it.
+template <class Body>
+Body* BodyOf(const Component* shape, const std::unordered_map<const GameObject*, Component*>& owners)
+{
+    if (owners.empty())
+        return nullptr;
+    for (const Transform* t = shape->transform(); t; t = t->parent())
+        if (auto it = owners.find(t->gameObject()); it != owners.end())
+            return static_cast<Body*>(it->second);
+    return nullptr;
+}
+
 Vector3 VelocityOf(Rigidbody* b) { return b ? b->velocity() : Vector3(0); }
 Vector2 VelocityOf(Rigidbody2D* b) { return b ? b->velocity() : Vector2(0); }
 
@@ -64,10 +86,11 @@ void SimpleContactWorld::Integrate(float step)
 void SimpleContactWorld::Collect3D()
 {
     m_shapes3D.clear();
+    IndexBodies<Rigidbody>(m_bodyOwners);
     for (Collider* c : InstanceList<Collider>::All()) {
         if (!c->isActiveAndEnabled())
             continue;
-        Rigidbody* body = c->attachedRigidbody();
+        Rigidbody* body = BodyOf<Rigidbody>(c, m_bodyOwners);
         Shape s{c,
                 body,
                 c->bounds(),
@@ -93,24 +116,29 @@ void SimpleContactWorld::Collect3D()
 void SimpleContactWorld::Collect2D()
 {
     m_shapes2D.clear();
+    IndexBodies<Rigidbody2D>(m_bodyOwners);
     for (Collider2D* c : InstanceList<Collider2D>::All()) {
         if (!c->isActiveAndEnabled())
             continue;
-        Rigidbody2D* body = c->attachedRigidbody();
+        Rigidbody2D* body = BodyOf<Rigidbody2D>(c, m_bodyOwners);
         if (body && !body->simulated())
             continue;
-        Bounds box = c->bounds();
-        box.center.z = 0; // depth plays no part in 2D
-        Shape s{c,  body, box, c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {},
+        Shape s{c,  body, {}, c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {},
                 {}, {},   0};
-        if (auto* rect = dynamic_cast<BoxCollider2D*>(c)) {
-            s.kind = Kind::Rect;
-            s.rect = RectOf(rect);
-        } else if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
+        if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
+            // The box from the same centre and radius, each worked out once.
             s.kind = Kind::Circle;
             s.centre = Vector3(circle->worldCenter(), 0);
             s.radius = circle->worldRadius();
+            s.box = Bounds(s.centre, Vector3(s.radius * 2, s.radius * 2, 0));
+        } else {
+            s.box = c->bounds();
+            if (auto* rect = dynamic_cast<BoxCollider2D*>(c)) {
+                s.kind = Kind::Rect;
+                s.rect = RectOf(rect);
+            }
         }
+        s.box.center.z = 0; // depth plays no part in 2D
         m_shapes2D.push_back(s);
     }
 }
@@ -152,20 +180,24 @@ bool SimpleContactWorld::Touching(const Shape& a, const Shape& b, bool is2D)
 
 void SimpleContactWorld::Sweep(std::vector<Shape>& shapes, bool is2D)
 {
-    m_order.resize(shapes.size());
-    for (uint32_t i = 0; i < m_order.size(); ++i)
-        m_order[i] = i;
-    std::sort(m_order.begin(), m_order.end(),
-              [&](uint32_t x, uint32_t y) { return shapes[x].box.min().x < shapes[y].box.min().x; });
+    m_order.clear();
+    m_order.reserve(shapes.size());
+    for (uint32_t i = 0; i < shapes.size(); ++i) {
+        const Vector3 lo = shapes[i].box.min(), hi = shapes[i].box.max();
+        m_order.push_back({lo.x, hi.x, lo.y, hi.y, lo.z, hi.z, i});
+    }
+    std::sort(m_order.begin(), m_order.end(), [](const SweepEntry& x, const SweepEntry& y) { return x.minX < y.minX; });
     for (size_t i = 0; i < m_order.size(); ++i) {
-        const Shape& a = shapes[m_order[i]];
-        const float maxX = a.box.max().x;
+        const SweepEntry& ea = m_order[i];
         for (size_t j = i + 1; j < m_order.size(); ++j) {
-            const Shape& b = shapes[m_order[j]];
-            if (b.box.min().x > maxX)
+            const SweepEntry& eb = m_order[j];
+            if (eb.minX > ea.maxX)
                 break;
-            if (!a.box.Intersects(b.box))
+            // The boxes' overlap test (x is known to overlap from the sweep).
+            if (ea.minY > eb.maxY || eb.minY > ea.maxY || ea.minZ > eb.maxZ || eb.minZ > ea.maxZ)
                 continue;
+            const Shape& a = shapes[ea.shape];
+            const Shape& b = shapes[eb.shape];
             if (a.bodyKind == kNoBody && b.bodyKind == kNoBody)
                 continue;
             if (a.body && a.body == b.body)
@@ -192,16 +224,22 @@ void SimpleContactWorld::Note(const Shape& a, const Shape& b, bool trigger, bool
     auto it = m_contacts.find(key);
     if (it != m_contacts.end() && it->second.trigger != trigger) {
         // The trigger flag changed mid-contact: the old kind of contact ends, the new one starts.
-        m_events.push_back({it->second.a, it->second.b, it->second.trigger, is2D, Phase::Exit});
+        const Contact& old = it->second;
+        m_events.push_back({old.a, old.b, old.bodyA, old.bodyB, old.trigger, is2D, Phase::Exit});
         m_contacts.erase(it);
         it = m_contacts.end();
     }
+    const Ref<Component> bodyA(a.body), bodyB(b.body);
     if (it == m_contacts.end()) {
-        m_contacts.emplace(key, Contact{Ref<Component>(a.collider), Ref<Component>(b.collider), trigger, is2D, m_step});
-        m_events.push_back({Ref<Component>(a.collider), Ref<Component>(b.collider), trigger, is2D, Phase::Enter});
+        const Ref<Component> shapeA(a.collider), shapeB(b.collider);
+        m_contacts.emplace(key, Contact{shapeA, shapeB, bodyA, bodyB, trigger, is2D, m_step});
+        m_events.push_back({shapeA, shapeB, bodyA, bodyB, trigger, is2D, Phase::Enter});
     } else {
-        it->second.seenStep = m_step;
-        m_events.push_back({it->second.a, it->second.b, trigger, is2D, Phase::Stay});
+        Contact& c = it->second;
+        c.seenStep = m_step;
+        c.bodyA = bodyA;
+        c.bodyB = bodyB;
+        m_events.push_back({c.a, c.b, bodyA, bodyB, trigger, is2D, Phase::Stay});
     }
 }
 
@@ -221,7 +259,8 @@ void SimpleContactWorld::Step(float step)
     std::vector<Event> exits;
     for (auto it = m_contacts.begin(); it != m_contacts.end();) {
         if (it->second.seenStep != m_step) {
-            exits.push_back({it->second.a, it->second.b, it->second.trigger, it->second.is2D, Phase::Exit});
+            const Contact& c = it->second;
+            exits.push_back({c.a, c.b, c.bodyA, c.bodyB, c.trigger, c.is2D, Phase::Exit});
             it = m_contacts.erase(it);
         } else {
             ++it;
@@ -258,8 +297,8 @@ void SimpleContactWorld::DispatchSide(const Event& e, int side)
         if (e.is2D) {
             auto* me = static_cast<Collider2D*>(self);
             auto* them = static_cast<Collider2D*>(other);
-            Rigidbody2D* myBody = me->attachedRigidbody();
-            Rigidbody2D* theirBody = them->attachedRigidbody();
+            auto* myBody = static_cast<Rigidbody2D*>((side == 0 ? e.bodyA : e.bodyB).get());
+            auto* theirBody = static_cast<Rigidbody2D*>((side == 0 ? e.bodyB : e.bodyA).get());
             const Ref<Collider2D> themRef(them), meRef(me);
             for (GameObject* go : Receivers(me, myBody)) {
                 if (!go || !go->activeInHierarchy())
@@ -300,8 +339,8 @@ void SimpleContactWorld::DispatchSide(const Event& e, int side)
         } else {
             auto* me = static_cast<Collider*>(self);
             auto* them = static_cast<Collider*>(other);
-            Rigidbody* myBody = me->attachedRigidbody();
-            Rigidbody* theirBody = them->attachedRigidbody();
+            auto* myBody = static_cast<Rigidbody*>((side == 0 ? e.bodyA : e.bodyB).get());
+            auto* theirBody = static_cast<Rigidbody*>((side == 0 ? e.bodyB : e.bodyA).get());
             const Ref<Collider> themRef(them), meRef(me);
             for (GameObject* go : Receivers(me, myBody)) {
                 if (!go || !go->activeInHierarchy())
@@ -344,7 +383,7 @@ void SimpleContactWorld::RemoveShape(const Component* shape)
     for (auto it = m_contacts.begin(); it != m_contacts.end();) {
         const Contact& c = it->second;
         if (c.a.get() == shape || c.b.get() == shape) {
-            exits.push_back({c.a, c.b, c.trigger, c.is2D, Phase::Exit});
+            exits.push_back({c.a, c.b, c.bodyA, c.bodyB, c.trigger, c.is2D, Phase::Exit});
             it = m_contacts.erase(it);
         } else {
             ++it;

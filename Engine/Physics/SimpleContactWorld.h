@@ -49,15 +49,24 @@ private:
     };
     struct Contact {
         Ref<Component> a, b;
+        Ref<Component> bodyA, bodyB; // as found when the pair was last seen touching
         bool trigger;
         bool is2D;
         uint32_t seenStep;
     };
     struct Event {
         Ref<Component> a, b;
+        Ref<Component> bodyA, bodyB;
         bool trigger;
         bool is2D;
         Phase phase;
+    };
+
+    // One entry per shape in sweep order: the box's x and y ranges side by side, so the sweep
+    // reads one small record per candidate.
+    struct SweepEntry {
+        float minX, maxX, minY, maxY, minZ, maxZ;
+        uint32_t shape;
     };
 
     void Integrate(float step);
@@ -73,7 +82,10 @@ private:
     std::vector<Shape> m_shapes3D, m_shapes2D;
     std::unordered_map<uint64_t, Contact> m_contacts;
     std::vector<Event> m_events;
-    std::vector<uint32_t> m_order;
+    std::vector<SweepEntry> m_order;
+    // The objects carrying a body this step, so each shape finds its body without searching
+    // the components of every object above it.
+    std::unordered_map<const GameObject*, Component*> m_bodyOwners;
     uint32_t m_step = 0;
     bool m_dispatching = false;
 };

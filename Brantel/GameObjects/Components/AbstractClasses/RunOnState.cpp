@@ -14,14 +14,30 @@ void RunOnState::OnEnable()
 {
     if (Run == RunType::OnEnable)
         RunMethod();
+    // Deactivation ends the routine; once started, each enable begins it afresh.
+    else if (Run == RunType::Periodically && started())
+        StartPeriodicRun();
+}
+
+void RunOnState::OnDisable()
+{
+    // Disabling the component alone would leave the routine going, and the next enable would add a second.
+    StopCoroutine(m_periodicRun);
+    m_periodicRun = {};
 }
 
 void RunOnState::Start()
 {
     if (Run == RunType::Periodically)
-        StartCoroutine(RunPeriodically());
+        StartPeriodicRun();
     else if (Run == RunType::OnStart)
         RunMethod();
+}
+
+void RunOnState::StartPeriodicRun()
+{
+    StopCoroutine(m_periodicRun);
+    m_periodicRun = StartCoroutine(RunPeriodically());
 }
 
 void RunOnState::Update()

@@ -24,6 +24,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -34,6 +35,9 @@ public:
 
 private:
     Engine::Coroutine RunPeriodically();
+    void StartPeriodicRun();
+
+    Engine::CoroutineHandle m_periodicRun;
 };
 
 } // namespace Brantel::GameObjects::Components::AbstractClasses

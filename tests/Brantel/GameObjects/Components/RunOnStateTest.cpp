@@ -4,6 +4,7 @@
 #include "Brantel/GameObjects/Components/EnableBasedUponFlag.h"
 #include "Brantel/GameObjects/Components/EnableGameObjectOnce.h"
 #include "Brantel/Preferences/PreferencesFactory.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -32,7 +33,7 @@ protected:
     void OnRuntimeCreated() override
     {
         Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        Engine::Resources::SetRoots({Testing::FixturePath("runners")});
+        Engine::Resources::SetRoots({Testing::FixturePath("runners"), Testing::FixturePath("rest")});
     }
 
     CountingRun* AddCounting(RunType run, float frequency = 1)
@@ -93,6 +94,29 @@ TEST_F(RunOnStateTest, PeriodicallyRunsAtTheFirstFrameThenEveryPeriodOfGameTime)
     Engine::Time::SetTimeScale(0);
     Step(100);
     EXPECT_EQ(counting->runs.size(), 5u);
+}
+
+TEST_F(RunOnStateTest, PeriodicallyStopsWhileOffAndRestartsOnceOnEachEnable)
+{
+    CountingRun* counting = AddCounting(RunType::Periodically, 0.5f);
+    Step(40); // runs at the first frame and half a second later
+    ASSERT_EQ(counting->runs.size(), 2u);
+
+    counting->gameObject()->SetActive(false);
+    Step(100);
+    EXPECT_EQ(counting->runs.size(), 2u) << "no runs while inactive";
+    counting->gameObject()->SetActive(true);
+    EXPECT_EQ(counting->runs.size(), 3u) << "re-enabling starts afresh with a run";
+    Step(40);
+    EXPECT_EQ(counting->runs.size(), 4u) << "one routine, not two";
+
+    // Disabling only the component must end the routine too, or the next enable adds a second.
+    counting->SetEnabled(false);
+    Step(100);
+    EXPECT_EQ(counting->runs.size(), 4u);
+    counting->SetEnabled(true);
+    Step(40);
+    EXPECT_EQ(counting->runs.size(), 6u);
 }
 
 TEST_F(RunOnStateTest, RunOnceRunsOncePerInstallationInItsOrder)
@@ -172,4 +196,35 @@ TEST_F(RunOnStateTest, AutoDestructWhenNoChildrenTidiesOnTheFrameAfterTheLastChi
     Step(2);
     EXPECT_EQ(rowHandle.get(), nullptr) << "destroyed";
     EXPECT_FALSE(panel->activeSelf()) << "only deactivated";
+}
+
+TEST_F(RunOnStateTest, AnimatorAndComponentRunOncesActOnlyInTheFirstLaunch)
+{
+    struct Launch {
+        Engine::Animator* intro;
+        Engine::Animator* tutorial;
+    };
+    const auto launch = [this] {
+        EXPECT_TRUE(runtime().LoadSceneNow("FirstLaunch")) << log().Dump();
+        Step(2);
+        return Launch{GameObject::Find("Intro")->GetComponent<Engine::Animator>(),
+                      GameObject::Find("Tutorial")->GetComponent<Engine::Animator>()};
+    };
+    Launch first = launch();
+    ASSERT_TRUE(first.intro && first.tutorial);
+    EXPECT_TRUE(first.intro->GetBool("Seen"));
+    EXPECT_FALSE(first.intro->GetBool("Muted")) << "the configured value, not just true";
+    EXPECT_EQ(first.intro->GetCurrentAnimatorStateInfo().name, "Waving") << "the trigger was set";
+    EXPECT_TRUE(first.tutorial->enabled()) << "enabled by its one run";
+    for (const char* key : {"IntroSeen", "IntroUnmuted", "IntroWaved", "TutorialShown"})
+        EXPECT_TRUE(PreferencesFactory::IsFlagSet(key)) << key;
+
+    RestartRuntime();
+    Launch second = launch();
+    ASSERT_TRUE(second.intro && second.tutorial);
+    EXPECT_FALSE(second.intro->GetBool("Seen"));
+    EXPECT_TRUE(second.intro->GetBool("Muted"));
+    EXPECT_EQ(second.intro->GetCurrentAnimatorStateInfo().name, "Idle");
+    EXPECT_FALSE(second.tutorial->enabled()) << "kept disabled in every later launch";
+    EXPECT_EQ(log().Count(Engine::LogType::Warning) + log().Count(Engine::LogType::Error), 0) << log().Dump();
 }

@@ -12,83 +12,91 @@
 
 namespace Brantel::GameStructure::GameItems::Components::AbstractClasses {
 
+/// Reads the variable named by Tag; the subclass says which part of the transform it becomes.
 template <class T>
-class SetPositionFromGameItemVariable : public GameItemContextBaseRunnable<T> {
-public:
-    std::string Tag;
-    Components::SetPositionFromGameItemVariable::PositionModeType PositionMode =
-        Components::SetPositionFromGameItemVariable::PositionModeType::Global;
-
-    void RunMethod(bool isStart) override
-    {
-        (void)isStart;
-        ObjectModel::GameItem* item = this->GetGameItem();
-        const auto* variable = item ? item->Variables.GetVector3(Tag) : nullptr;
-        if (!variable)
-            return;
-        Engine::Transform* transform = this->gameObject()->transform();
-        if (PositionMode == Components::SetPositionFromGameItemVariable::PositionModeType::Global)
-            transform->SetPosition(variable->Value);
-        else
-            transform->SetLocalPosition(variable->Value);
-    }
-
-    template <class Derived>
-    static Engine::ClassBuilder<Derived>& RegisterFields(Engine::ClassBuilder<Derived>& builder)
-    {
-        return builder.Field("Tag", &SetPositionFromGameItemVariable::Tag)
-            .Field("PositionMode", &SetPositionFromGameItemVariable::PositionMode);
-    }
-};
-
-template <class T>
-class SetRotationFromGameItemVariable : public GameItemContextBaseRunnable<T> {
-public:
-    std::string Tag;
-    Components::SetRotationFromGameItemVariable::RotationModeType RotationMode =
-        Components::SetRotationFromGameItemVariable::RotationModeType::Global;
-
-    /// The vector is Euler angles in degrees.
-    void RunMethod(bool isStart) override
-    {
-        (void)isStart;
-        ObjectModel::GameItem* item = this->GetGameItem();
-        const auto* variable = item ? item->Variables.GetVector3(Tag) : nullptr;
-        if (!variable)
-            return;
-        Engine::Transform* transform = this->gameObject()->transform();
-        if (RotationMode == Components::SetRotationFromGameItemVariable::RotationModeType::Global)
-            transform->SetEulerAngles(variable->Value);
-        else
-            transform->SetLocalEulerAngles(variable->Value);
-    }
-
-    template <class Derived>
-    static Engine::ClassBuilder<Derived>& RegisterFields(Engine::ClassBuilder<Derived>& builder)
-    {
-        return builder.Field("Tag", &SetRotationFromGameItemVariable::Tag)
-            .Field("RotationMode", &SetRotationFromGameItemVariable::RotationMode);
-    }
-};
-
-template <class T>
-class SetScaleFromGameItemVariable : public GameItemContextBaseRunnable<T> {
+class SetTransformFromGameItemVariable : public GameItemContextBaseRunnable<T> {
 public:
     std::string Tag;
 
-    /// The vector is the local scale.
     void RunMethod(bool isStart) override
     {
         (void)isStart;
         ObjectModel::GameItem* item = this->GetGameItem();
         if (const auto* variable = item ? item->Variables.GetVector3(Tag) : nullptr)
-            this->gameObject()->transform()->SetLocalScale(variable->Value);
+            Apply(*this->gameObject()->transform(), variable->Value);
     }
+
+protected:
+    virtual void Apply(Engine::Transform& transform, const Engine::Vector3& value) const = 0;
+
+    template <class Derived>
+    static Engine::ClassBuilder<Derived>& RegisterTagField(Engine::ClassBuilder<Derived>& builder)
+    {
+        return builder.Field("Tag", &SetTransformFromGameItemVariable::Tag);
+    }
+};
+
+template <class T>
+class SetPositionFromGameItemVariable : public SetTransformFromGameItemVariable<T> {
+public:
+    using PositionModeType = Components::SetPositionFromGameItemVariable::PositionModeType;
+    PositionModeType PositionMode = PositionModeType::Global;
 
     template <class Derived>
     static Engine::ClassBuilder<Derived>& RegisterFields(Engine::ClassBuilder<Derived>& builder)
     {
-        return builder.Field("Tag", &SetScaleFromGameItemVariable::Tag);
+        return SetPositionFromGameItemVariable::RegisterTagField(builder).Field(
+            "PositionMode", &SetPositionFromGameItemVariable::PositionMode);
+    }
+
+protected:
+    void Apply(Engine::Transform& transform, const Engine::Vector3& value) const override
+    {
+        if (PositionMode == PositionModeType::Global)
+            transform.SetPosition(value);
+        else
+            transform.SetLocalPosition(value);
+    }
+};
+
+template <class T>
+class SetRotationFromGameItemVariable : public SetTransformFromGameItemVariable<T> {
+public:
+    using RotationModeType = Components::SetRotationFromGameItemVariable::RotationModeType;
+    RotationModeType RotationMode = RotationModeType::Global;
+
+    template <class Derived>
+    static Engine::ClassBuilder<Derived>& RegisterFields(Engine::ClassBuilder<Derived>& builder)
+    {
+        return SetRotationFromGameItemVariable::RegisterTagField(builder).Field(
+            "RotationMode", &SetRotationFromGameItemVariable::RotationMode);
+    }
+
+protected:
+    /// The vector is Euler angles in degrees.
+    void Apply(Engine::Transform& transform, const Engine::Vector3& value) const override
+    {
+        if (RotationMode == RotationModeType::Global)
+            transform.SetEulerAngles(value);
+        else
+            transform.SetLocalEulerAngles(value);
+    }
+};
+
+template <class T>
+class SetScaleFromGameItemVariable : public SetTransformFromGameItemVariable<T> {
+public:
+    template <class Derived>
+    static Engine::ClassBuilder<Derived>& RegisterFields(Engine::ClassBuilder<Derived>& builder)
+    {
+        return SetScaleFromGameItemVariable::RegisterTagField(builder);
+    }
+
+protected:
+    /// The vector is the local scale.
+    void Apply(Engine::Transform& transform, const Engine::Vector3& value) const override
+    {
+        transform.SetLocalScale(value);
     }
 };
 

@@ -1,11 +1,14 @@
 #include "../ObjectModel/GameLogicTest.h"
 
 #include "Brantel/Debugging/MyDebug.h"
+#include "Brantel/GameStructure/Game/GameActions/Audio/GameActionPlayAudioClip.h"
 #include "Brantel/GameStructure/Game/GameActions/Hierarchy/GameActionSwapGameObjects.h"
 #include "Brantel/GameStructure/Game/GameActions/UI/GameActionSetButtonInteractableState.h"
 #include "Brantel/GameStructure/GameItems/ObjectModel/Counter.h"
 #include "Brantel/GameStructure/Levels/LevelManager.h"
 #include "Brantel/GameStructure/Players/ObjectModel/Player.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Button.h"
@@ -317,4 +320,32 @@ TEST_F(GameActionCatalogueTest, PoolingActionsLoadAndDoNothing)
     Run(runner);
     EXPECT_EQ(dynamic_cast<RecordingAction*>(runner->ActionReferences[2].ScriptableObject())->executions.size(), 1u);
     EXPECT_EQ(log().Count(LogType::Warning) + log().Count(LogType::Error), 0) << log().Dump();
+}
+
+TEST_F(GameActionCatalogueTest, PlayAudioClipPlaysAnEffectThroughTheGameManager)
+{
+    auto* clip =
+        static_cast<Engine::AudioClip*>(runtime().AdoptObject(Engine::AudioClip::Create("Pling", 8000, 1, 8000)));
+    ListHolder* early = Runner("Early", {Embedded("GameActionPlayAudioClip", "", {clip})});
+    Run(early); // no game manager yet: nothing to play through, and no fault
+    EXPECT_EQ(log().Count(LogType::Error), 0) << log().Dump();
+
+    GameManager* gm = StartGame();
+    const size_t sourcesBefore = gm->EffectAudioSources().size();
+    ListHolder* speaker = Runner("Speaker", {Embedded("GameActionPlayAudioClip", "", {clip})});
+    Run(speaker, 2);
+    // The first effect is still playing, so the second needs a source of its own.
+    ASSERT_EQ(gm->EffectAudioSources().size(), sourcesBefore + 2);
+    for (size_t i = sourcesBefore; i < gm->EffectAudioSources().size(); ++i) {
+        const Engine::AudioSource* source = gm->EffectAudioSources()[i].get();
+        EXPECT_EQ(source->clip().get(), clip) << i;
+        EXPECT_TRUE(source->isPlaying()) << i;
+        EXPECT_FLOAT_EQ(source->pitch(), 1) << "normal pitch";
+    }
+
+    // Read back through the container form: exactly the clip.
+    auto* action = dynamic_cast<Brantel::GameStructure::Game::GameActions::Audio::GameActionPlayAudioClip*>(
+        speaker->ActionReferences[0].ScriptableObject());
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->AudioClip(), clip);
 }

@@ -10,7 +10,7 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/UI/Text.h"
-#include "support/EngineTest.h"
+#include "support/DisplayTest.h"
 
 #include <functional>
 #include <optional>
@@ -27,42 +27,23 @@ using Engine::LogType;
 
 namespace {
 
-class ShowGameItemDisplaysTest : public Testing::EngineTest {
+class ShowGameItemDisplaysTest : public Testing::DisplayTest {
 protected:
-    void OnRuntimeCreated() override
-    {
-        Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        Engine::Resources::SetRoots(
-            {Testing::FixturePath("displays"), std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
-    }
-
     GameManager* StartGame()
     {
-        runtime().BeginBatch();
-        GameManager* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        gm->DisplayChangeCheckDelay = 0;
-        gm->LevelSetupMode = GameManager::GameItemSetupMode::Automatic;
-        gm->NumberOfAutoCreatedLevels = 3;
-        runtime().EndBatch();
+        GameManager* gm = DisplayTest::StartGame([](GameManager& manager) {
+            manager.LevelSetupMode = GameManager::GameItemSetupMode::Automatic;
+            manager.NumberOfAutoCreatedLevels = 3;
+        });
         GlobalLocalisation::SetLanguage("English");
         return gm;
     }
 
-    // A display of type T on a new object with a text widget, configured before its creation calls.
     template <class T>
     T* Add(const std::function<void(T&)>& configure)
     {
-        runtime().BeginBatch();
-        GameObject* go = GameObject::Create("Display");
-        text = go->AddComponent<Engine::Text>();
-        T* display = go->AddComponent<T>();
-        configure(*display);
-        runtime().EndBatch();
-        Step();
-        return display;
+        return AddTextDisplay<T>(configure);
     }
-
-    Engine::Text* text = nullptr;
 };
 
 } // namespace

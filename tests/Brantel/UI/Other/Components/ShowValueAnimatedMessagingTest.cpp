@@ -8,7 +8,7 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/UI/Text.h"
-#include "support/EngineTest.h"
+#include "support/DisplayTest.h"
 
 #include <sstream>
 #include <string>
@@ -23,58 +23,19 @@ using Engine::GameObject;
 
 namespace {
 
-class ShowValueAnimatedMessagingTest : public Testing::EngineTest {
+class ShowValueAnimatedMessagingTest : public Testing::DisplayTest {
 protected:
-    void OnRuntimeCreated() override
-    {
-        Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-        Engine::Resources::SetRoots(
-            {Testing::FixturePath("displays"), std::string(COLOURTOY_SOURCE_DIR) + "/Brantel/Resources"});
-    }
-
-    GameManager* StartGame()
-    {
-        runtime().BeginBatch();
-        GameManager* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        gm->DisplayChangeCheckDelay = 0;
-        runtime().EndBatch();
-        return gm;
-    }
-
-    // A coins display on its own text; with an animator running `controller` when one is named.
+    // A coins display, with an animator running `controller` when one is named.
     ShowCoins* AddDisplay(UpdateModeType mode, const std::string& controller = "", const std::string& key = "")
     {
-        runtime().BeginBatch();
-        GameObject* go = GameObject::Create("Coins");
-        text = go->AddComponent<Engine::Text>();
-        if (!controller.empty()) {
-            animator = go->AddComponent<Engine::Animator>();
-            animator->SetRuntimeAnimatorController(Engine::Resources::Load<Engine::AnimatorController>(controller));
-        }
-        ShowCoins* display = go->AddComponent<ShowCoins>();
-        display->UpdateMode = mode;
-        display->Animator = Engine::Ref<Engine::Animator>(animator);
-        if (!key.empty())
-            display->LocalisationKey = key;
-        runtime().EndBatch();
-        Step();
-        return display;
+        return AddTextDisplay<ShowCoins>(
+            [&](ShowCoins& display) {
+                display.UpdateMode = mode;
+                if (!key.empty())
+                    display.LocalisationKey = key;
+            },
+            controller);
     }
-
-    // The trigger the display set since the last look ("" for none), cleared.
-    std::string TakeTrigger()
-    {
-        std::string fired;
-        for (const char* name : {"Increased", "Decreased"})
-            if (animator->GetBool(name)) {
-                fired += name;
-                animator->ResetTrigger(name);
-            }
-        return fired;
-    }
-
-    Engine::Text* text = nullptr;
-    Engine::Animator* animator = nullptr;
 };
 
 } // namespace

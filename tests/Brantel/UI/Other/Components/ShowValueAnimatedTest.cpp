@@ -1,7 +1,7 @@
 #include "Brantel/UI/Other/Components/AbstractClasses/ShowValueAnimated.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Assets/Resources.h"
-#include "support/EngineTest.h"
+#include "support/DisplayTest.h"
 
 #include <sstream>
 #include <string>
@@ -19,41 +19,13 @@ public:
     int32_t value = 10;
 };
 
-class ShowValueAnimatedTest : public Testing::EngineTest {
+class ShowValueAnimatedTest : public Testing::DisplayTest {
 protected:
-    void OnRuntimeCreated() override { Engine::Resources::SetRoots({Testing::FixturePath("displays")}); }
-
     PolledNumber* AddDisplay(UpdateModeType mode, bool withAnimator)
     {
-        runtime().BeginBatch();
-        GameObject* go = GameObject::Create("Number");
-        text = go->AddComponent<Engine::Text>();
-        if (withAnimator) {
-            animator = go->AddComponent<Engine::Animator>();
-            animator->SetRuntimeAnimatorController(
-                Engine::Resources::Load<Engine::AnimatorController>("Animators/Probe"));
-        }
-        PolledNumber* display = go->AddComponent<PolledNumber>();
-        display->UpdateMode = mode;
-        display->Animator = Engine::Ref<Engine::Animator>(animator);
-        runtime().EndBatch();
-        Step();
-        return display;
+        return AddTextDisplay<PolledNumber>([mode](PolledNumber& display) { display.UpdateMode = mode; },
+                                            withAnimator ? "Animators/Probe" : "");
     }
-
-    std::string TakeTrigger()
-    {
-        std::string fired;
-        for (const char* name : {"Increased", "Decreased"})
-            if (animator->GetBool(name)) {
-                fired += name;
-                animator->ResetTrigger(name);
-            }
-        return fired;
-    }
-
-    Engine::Text* text = nullptr;
-    Engine::Animator* animator = nullptr;
 };
 
 } // namespace
