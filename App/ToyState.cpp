@@ -3,6 +3,7 @@
 #include "App/AdvertLog.h"
 #include "App/MusicAcrossScenes.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/GameObject.h"
 
 void AddToyState(nlohmann::json& dump)
 {

@@ -1,15 +1,18 @@
 # `cmake --install` gives another game the framework and the engine as a CMake package:
 #   find_package(Brantel) ... target_link_libraries(game PRIVATE Brantel::brantel)
-# plus Brantel::brantel_runner for a whole main (options, back-ends, frame loop) or
-# Brantel::engine_gl / engine_sdl / engine_openal for a window and sound, and
+# plus Brantel::brantel_runner for a whole main (options, back-ends loaded as modules, frame loop)
+# or Brantel::engine_gl / engine_sdl / engine_openal for a window and sound (Brantel::engine_modules
+# loads those as modules on the runs that use them), and
 # Brantel_RESOURCES_DIR, the framework's default resources to add to the game's roots.
 include(CMakePackageConfigHelpers)
 
 set(BRANTEL_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Brantel)
 set(BRANTEL_RESOURCES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/Brantel/Resources)
 
-install(TARGETS engine engine_sdl engine_gl engine_openal engine_imgui brantel brantel_runner EXPORT BrantelTargets
+install(TARGETS engine engine_sdl engine_gl engine_openal engine_imgui engine_modules brantel brantel_runner EXPORT BrantelTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# What engine_modules loads: found next to an installed program (../<libdir>/colourtoy).
+install(TARGETS colourtoy-window colourtoy-sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/colourtoy)
 foreach(folder Engine Brantel)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder}
           FILES_MATCHING PATTERN "*.h" PATTERN "Resources" EXCLUDE)

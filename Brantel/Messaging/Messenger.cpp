@@ -12,15 +12,31 @@ public:
     explicit DeliveryScope(State& state) : m_state(state) { ++m_state.deliveries; }
     ~DeliveryScope()
     {
-        if (--m_state.deliveries == 0 && m_state.orphaned)
-            delete &m_state;
+        if (--m_state.deliveries == 0 && m_state.orphaned) [[unlikely]]
+            FreeOrphan(m_state);
     }
     DeliveryScope(const DeliveryScope&) = delete;
     DeliveryScope& operator=(const DeliveryScope&) = delete;
 
+    // Out of the delivery loop, with the dead-listener warning below: both are rare, and kept
+    // inline they made every delivery save and restore registers for them.
+    [[gnu::noinline]] static void FreeOrphan(State& state) { delete &state; }
+
 private:
     State& m_state;
 };
+
+namespace {
+
+[[gnu::noinline]] void DropDeadListener(std::vector<MessageListenerDelegate>& list, size_t index,
+                                        const BaseMessage& message)
+{
+    Engine::Log::Warning("A " + message.Name() +
+                         " listener's object was destroyed without removing the listener; it is dropped.");
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+} // namespace
 
 Messenger::Messenger() : m_state(new State) {}
 
@@ -70,15 +86,14 @@ bool Messenger::Deliver(State& state, BaseMessage& message)
     if (!list)
         return false;
     DeliveryScope scope(state);
-    // The list itself is walked and its length read at every step: entries added during the
+    // The list itself is walked and its end read at every step: entries added during the
     // delivery are reached, entries removed at or before the current one shift the rest. A
     // dropped dead entry does not advance the walk, so the entry after it is not skipped.
-    for (size_t i = 0; i < list->size();) {
+    // (Compared as positions, not counts: a count of 40-byte entries costs a division.)
+    for (size_t i = 0; list->begin() + static_cast<std::ptrdiff_t>(i) != list->end();) {
         const MessageListenerDelegate& listener = (*list)[i];
-        if (!listener.IsTargetAlive()) {
-            Engine::Log::Warning("A " + message.Name() +
-                                 " listener's object was destroyed without removing the listener; it is dropped.");
-            list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+        if (!listener.IsTargetAlive()) [[unlikely]] {
+            DropDeadListener(*list, i, message);
             continue;
         }
         if (listener(message) && message.SendMode == BaseMessage::SendModeType::SendToFirst)

@@ -3,9 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/SDL/SdlInput.h"
-#include "Engine/Input/Scripted/ScriptedInput.h"
 #include "Engine/Rendering/GL/GLRenderer.h"
-#include "Engine/Rendering/Null/NullRenderer.h"
 #include "Engine/Rendering/RenderSystem.h"
 
 namespace Engine {
@@ -22,15 +20,6 @@ bool InstallWindowedPresentation(const WindowSettings& settings)
     InputSystem::Install(std::make_unique<SdlInput>(window));
     Application::SetHeadless(false);
     return true;
-}
-
-void InstallHeadlessPresentation(const std::string& inputScriptPath)
-{
-    RenderSystem::Install(std::make_unique<NullRenderer>());
-    if (!inputScriptPath.empty())
-        InputSystem::Install(ScriptedInput::FromFile(inputScriptPath));
-    else
-        InputSystem::Install(ScriptedInput::FromJson("[]"));
 }
 
 } // namespace Engine
