@@ -127,6 +127,20 @@
 #include "Brantel/UI/Dialogs/Components/PauseWindow.h"
 #include "Brantel/UI/Dialogs/Components/Settings.h"
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
+#include "Brantel/UI/Buttons/Components/AbstractClasses/OnButtonClick.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickExit.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickLoadScene.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickLoadUrl.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickPauseLevel.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickShowSettings.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickSwapDialogInstance.h"
+#include "Brantel/Localisation/Components/EnableIfLanguage.h"
+#include "Brantel/Localisation/Components/EnableIfMultipleLanguages.h"
+#include "Brantel/Localisation/Components/LocaliseImage.h"
+#include "Brantel/Localisation/Components/LocaliseSpriteRenderer.h"
+#include "Brantel/Localisation/Components/LocaliseText.h"
+#include "Brantel/Localisation/Components/OnButtonClickSetLanguage.h"
+#include "Brantel/Social/Components/EnableBasedUponPlayed.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -281,6 +295,23 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Game::Components::HealthCollider::RegisterType(registry);
     Game::Components::WinLevelCollider::RegisterType(registry);
     Game::Components::LoseLevelCollider::RegisterType(registry);
+    UI::Buttons::Components::AbstractClasses::OnButtonClick::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickExit::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickLoadScene::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickLoadUrl::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickSwapDialogInstance::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickPauseLevel::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickShowSettings::RegisterType(registry);
+    Localisation::Components::LocaliseText::RegisterType(registry);
+    Localisation::Components::LocaliseImage::RegisterType(registry);
+    Localisation::Components::LocaliseSpriteRenderer::RegisterType(registry);
+    Localisation::Components::EnableIfLanguage::RegisterType(registry);
+    Localisation::Components::EnableIfMultipleLanguages::RegisterType(registry);
+    Localisation::Components::OnButtonClickSetLanguage::RegisterType(registry);
+    Social::Components::EnableBasedUponModulusOfGamesPlayed::RegisterType(registry);
+    Social::Components::EnableBasedUponModulusOfLevelsPlayed::RegisterType(registry);
+    Social::Components::EnableBasedUponNumberOfGamesPlayed::RegisterType(registry);
+    Social::Components::EnableBasedUponNumberOfLevelsPlayed::RegisterType(registry);
 }
 
 } // namespace Brantel
