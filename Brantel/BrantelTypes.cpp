@@ -141,6 +141,15 @@
 #include "Brantel/Localisation/Components/LocaliseText.h"
 #include "Brantel/Localisation/Components/OnButtonClickSetLanguage.h"
 #include "Brantel/Social/Components/EnableBasedUponPlayed.h"
+#include "Brantel/UI/Buttons/Components/AbstractClasses/SyncState.h"
+#include "Brantel/UI/Buttons/Components/SyncStateImageColors.h"
+#include "Brantel/UI/Buttons/Components/SyncStateTextColors.h"
+#include "Brantel/UI/Other/Components/GradientText.h"
+#include "Brantel/UI/Other/Components/GridlayoutSizeWidthToFill.h"
+#include "Brantel/UI/Other/Components/MatchTextSizes.h"
+#include "Brantel/UI/Other/Components/ScaleTextBasedOnScreenSize.h"
+#include "Brantel/UI/Other/Components/ScrollRectEnsureVisible.h"
+#include "Brantel/UI/Other/Components/TimeRemaining.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -312,6 +321,15 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Social::Components::EnableBasedUponModulusOfLevelsPlayed::RegisterType(registry);
     Social::Components::EnableBasedUponNumberOfGamesPlayed::RegisterType(registry);
     Social::Components::EnableBasedUponNumberOfLevelsPlayed::RegisterType(registry);
+    UI::Buttons::Components::AbstractClasses::SyncState::RegisterType(registry);
+    UI::Buttons::Components::SyncStateImageColors::RegisterType(registry);
+    UI::Buttons::Components::SyncStateTextColors::RegisterType(registry);
+    UI::Other::Components::GradientText::RegisterType(registry);
+    UI::Other::Components::GridlayoutSizeWidthToFill::RegisterType(registry);
+    UI::Other::Components::MatchTextSizes::RegisterType(registry);
+    UI::Other::Components::ScaleTextBasedOnScreenSize::RegisterType(registry);
+    UI::Other::Components::ScrollRectEnsureVisible::RegisterType(registry);
+    UI::Other::Components::TimeRemaining::RegisterType(registry);
 }
 
 } // namespace Brantel
