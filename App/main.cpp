@@ -1,140 +1,19 @@
-// The colouring toy's program: registers the engine's, the framework's and the game's types and
-// file kinds, opens the resources folder (the game's own, then the framework's), chooses the
-// presentation back-ends and runs the frame loop from the first scene until the game quits (or
-// for a given number of frames).
+// The colouring toy's program: the shared runner with the toy's resources, types, first scene
+// and state-dump entries.
 
 #include "App/AppResources.h"
 #include "App/AppTypes.h"
-#include "App/CommandLine.h"
-#include "App/SceneLoadNotice.h"
-#include "App/StateDump.h"
-#include "Brantel/BrantelTypes.h"
-#include "Brantel/FrameworkResources.h"
-#include "Engine/Assets/Resources.h"
-#include "Engine/Audio/AudioBackendSelection.h"
-#include "Engine/Core/Application.h"
-#include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
-#include "Engine/Core/Time.h"
-#include "Engine/Input/InputSystem.h"
-#include "Engine/Input/Scripted/ScriptedInput.h"
-#include "Engine/Reflection/TypeRegistry.h"
-#include "Engine/Rendering/GL/GLPresentation.h"
-#include "Engine/Rendering/RenderSystem.h"
-#include "Engine/Services/Ads/MobileAds.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-namespace {
-
-constexpr float kFrameTime = 1.0f / 60.0f;
-
-int Fail(const std::string& message)
-{
-    std::fprintf(stderr, "colour-toy: %s\n", message.c_str());
-    return 2;
-}
-
-bool HasDisplay()
-{
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
-} // namespace
+#include "App/ToyState.h"
+#include "Brantel/Runner/Runner.h"
 
 int main(int argc, char** argv)
 {
-    std::string error;
-    const std::optional<CommandLine> parsed =
-        CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!parsed) {
-        std::fprintf(stderr, "colour-toy: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
-        return 2;
-    }
-    const CommandLine& options = *parsed;
-    if (options.help) {
-        std::fputs(CommandLine::Usage().c_str(), stdout);
-        return 0;
-    }
-    if (!options.headless && !HasDisplay())
-        return Fail("there is no display to open the game window on. Run it under a virtual display, "
-                    "for example: xvfb-run -a -s \"-screen 0 1280x720x24\" colour-toy, or without a "
-                    "window: colour-toy --headless");
-    if (!options.inputScript.empty() && !std::filesystem::is_regular_file(options.inputScript))
-        return Fail("the input script '" + options.inputScript + "' does not exist");
-
-    Engine::Runtime runtime;
-    Engine::Application::SetProductName("colour-toy");
-    if (!options.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.dataDir, ec);
-        if (ec)
-            return Fail("cannot use the data folder '" + options.dataDir + "': " + ec.message());
-        Engine::Application::SetPersistentDataPath(options.dataDir);
-    }
-    Engine::Random::InitState(options.seed);
-
-    Engine::TypeRegistry& registry = Engine::TypeRegistry::Current();
-    registry.RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
-    registry.RegisterLibrary("App", &RegisterAppTypes);
-
-    Engine::Resources::Install();
-    const std::string gameResources = options.resources.empty() ? AppResourcesRoot() : options.resources;
-    if (!std::filesystem::is_directory(gameResources))
-        return Fail("the resources folder '" + gameResources + "' is missing (use --resources DIR)");
-    Engine::Resources::SetRoots({gameResources, Brantel::FrameworkResourcesRoot()});
-    SceneLoadNotice::Install();
-
-    if (options.headless) {
-        Engine::Application::SetHeadless(true);
-        Engine::Screen::SetSize(options.windowWidth, options.windowHeight);
-        Engine::InstallHeadlessPresentation(options.inputScript);
-    } else {
-        Engine::WindowSettings window;
-        window.title = "Colour Toy";
-        window.width = options.windowWidth;
-        window.height = options.windowHeight;
-        if (!Engine::InstallWindowedPresentation(window))
-            return Fail("the game window could not be opened (see the log above); try --headless");
-        if (!options.inputScript.empty())
-            Engine::InputSystem::Install(Engine::ScriptedInput::FromFile(options.inputScript));
-        Engine::InstallDeviceAudio();
-    }
-    Engine::Ads::AdSettings ads;
-    ads.loadLatency = options.adLatency;
-    ads.failLoads = options.adFail;
-    ads.autoCloseAfter = options.adAutoClose;
-    Engine::Ads::MobileAds::SetSettings(ads);
-
-    if (!runtime.LoadSceneNow(options.scene)) {
-        const auto& problem = SceneLoadNotice::last();
-        const bool absent = problem && problem->cause.find("is not in the resources folder") != std::string::npos;
-        if (absent || !problem)
-            return Fail("unknown scene '" + options.scene + "' (no " + options.scene +
-                        ".scene.json in the resources folder)");
-        return Fail("the scene '" + options.scene + "' could not be loaded: " + problem->cause);
-    }
-
-    while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames)) {
-        // An unfocused or minimised window holds game time still; frames still run, so the
-        // window's events (focus back, close) are heard. A scripted run keeps its own time:
-        // other windows taking the focus must not shift it.
-        const bool held = Engine::Application::isPaused() && options.inputScript.empty();
-        runtime.Step(held ? 0.0f : kFrameTime);
-    }
-
-    int status = 0;
-    if (!options.screenshot.empty() && !Engine::Screenshot(options.screenshot)) {
-        std::fprintf(stderr, "colour-toy: the screenshot '%s' could not be written\n", options.screenshot.c_str());
-        status = 1;
-    }
-    if (!options.dump.empty() && !StateDump::Write(options.dump))
-        status = 1;
-    return status;
+    Brantel::Runner::GameDescription game;
+    game.program = "colour-toy";
+    game.title = "Colour Toy";
+    game.resourcesRoot = AppResourcesRoot();
+    game.firstScene = "Splash";
+    game.libraries = {{"App", &RegisterAppTypes}};
+    game.dumpExtension = &AddToyState;
+    return Brantel::Runner::Run(game, argc, argv);
 }

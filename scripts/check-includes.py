@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails on an include that goes up the layers: the engine includes neither the framework nor the
 game, the framework does not include the game, and the headless engine core and the framework
-include no back-end folder (cmake/EngineBackends.txt). Usage: check-includes.py [ROOT]"""
+include no back-end folder (cmake/EngineBackends.txt), except the framework's program runner,
+which chooses the back-ends for every game's main. Usage: check-includes.py [ROOT]"""
 
 import pathlib
 import re
@@ -9,6 +10,8 @@ import sys
 
 LAYERS = {"Engine": 0, "Brantel": 1, "App": 2}
 NAMES = {"Engine": "the engine", "Brantel": "the framework", "App": "the game"}
+# Program code: starts the back-ends it links, so it may include them.
+BACKEND_CHOOSERS = ("Brantel/Runner/",)
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".inl"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
@@ -45,7 +48,8 @@ def violations(root):
                         continue
                     if LAYERS[target_top] > LAYERS[top]:
                         why = f"{NAMES[top]} must not include {NAMES[target_top]}"
-                    elif top != "App" and in_backend(target, backends) and not in_backend(rel, backends):
+                    elif (top != "App" and in_backend(target, backends) and not in_backend(rel, backends)
+                          and not rel.startswith(BACKEND_CHOOSERS)):
                         who = "the headless engine core" if top == "Engine" else NAMES[top]
                         why = f"{who} must not include a back-end"
                     else:

@@ -1,10 +1,12 @@
-#include "App/SceneLoadNotice.h"
-#include "App/StateDump.h"
+#include "Brantel/Runner/SceneLoadNotice.h"
+#include "Brantel/Runner/StateDump.h"
 #include "Engine/Core/Runtime.h"
 
 #include "AppTest.h"
 
 using namespace Engine;
+using Brantel::Runner::SceneLoadNotice;
+using Brantel::Runner::StateDump;
 
 namespace {
 

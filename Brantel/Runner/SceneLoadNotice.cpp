@@ -1,4 +1,4 @@
-#include "App/SceneLoadNotice.h"
+#include "Brantel/Runner/SceneLoadNotice.h"
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+
+namespace Brantel::Runner {
 
 namespace {
 
@@ -87,3 +89,5 @@ std::string SceneLoadNotice::Headline(const Problem& problem)
 {
     return fmt::format("The {} scene could not be opened", problem.scene);
 }
+
+} // namespace Brantel::Runner

@@ -1,4 +1,4 @@
-#include "App/CommandLine.h"
+#include "Brantel/Runner/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,15 @@
 
 namespace {
 
+using Brantel::Runner::CommandLine;
+
 // Each line of the usage text names an option the parser takes, with a value where the line shows
 // one, and the option changes what the program does.
 TEST(CommandLine, EveryOptionInTheUsageTextParsesAndTakesEffect)
 {
     const std::map<std::string, std::string> samples = {{"NAME", "Car"},   {"N", "7"},         {"FILE", "out.json"},
                                                         {"DIR", "folder"}, {"SECONDS", "2.5"}, {"WxH", "720x1280"}};
-    std::istringstream usage(CommandLine::Usage());
+    std::istringstream usage(CommandLine::Usage("colour-toy", "Splash"));
     std::string line;
     ASSERT_TRUE(std::getline(usage, line));
     EXPECT_EQ(line, "usage: colour-toy [options]");
@@ -42,8 +44,9 @@ TEST(CommandLine, EveryOptionInTheUsageTextParsesAndTakesEffect)
 
 TEST(CommandLine, UsageTextLinesUpItsHelpColumn)
 {
-    const std::string usage = CommandLine::Usage();
+    const std::string usage = CommandLine::Usage("colour-toy", "Splash");
     EXPECT_NE(usage.find("\n  --help               show this text\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("\n  --scene NAME         first scene (default Splash)\n"), std::string::npos) << usage;
     EXPECT_NE(usage.find("\n  --ad-latency SECONDS time a test advert takes to load (default 0.5)\n"),
               std::string::npos)
         << usage;
@@ -75,7 +78,9 @@ TEST(CommandLine, ValuesLandInTheirOptions)
     };
     for (const Case& c : cases) {
         std::string error;
-        const std::optional<CommandLine> parsed = CommandLine::Parse(c.args, error);
+        CommandLine defaults;
+        defaults.scene = "Splash";
+        const std::optional<CommandLine> parsed = CommandLine::Parse(c.args, error, defaults);
         ASSERT_TRUE(parsed) << testing::PrintToString(c.args) << ": " << error;
         EXPECT_TRUE(c.holds(*parsed)) << testing::PrintToString(c.args);
     }

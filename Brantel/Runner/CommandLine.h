@@ -1,6 +1,7 @@
 #pragma once
-// The main program's options. One table describes them (name, value, help text, how the value
-// is read), and both the parsing and the --help text come from it.
+// A game program's options. One table describes them (name, value, help text, how the value
+// is read), and both the parsing and the --help text come from it. Every game run by the
+// runner takes the same options; only its name and first scene differ.
 
 #include <cstdint>
 #include <optional>
@@ -9,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Brantel::Runner {
+
 struct CommandLine {
-    /// First scene.
-    std::string scene = "Splash";
+    /// First scene (the game's own when the player names none).
+    std::string scene;
     /// Null renderer and audio, no window.
     bool headless = false;
     /// Quit after this many frames (none: run until the game quits).
@@ -57,8 +60,13 @@ struct CommandLine {
     /// Every option, in the order the usage text lists them.
     static std::span<const Option> Options();
 
-    /// Reads argv; none with `error` set on an unknown option or a bad value.
+    /// Reads argv over `defaults`; none with `error` set on an unknown option or a bad value.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error,
+                                            const CommandLine& defaults);
+    /// Reads argv over the defaults above.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
-    /// The text --help prints.
-    static std::string Usage();
+    /// The text --help prints for `program`, whose first scene is `firstScene`.
+    static std::string Usage(std::string_view program, std::string_view firstScene);
 };
+
+} // namespace Brantel::Runner

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace Brantel::Runner {
+
 class SceneLoadNotice {
 public:
     struct Problem {
@@ -27,3 +29,5 @@ public:
     /// The text the notice shows.
     static std::string Headline(const Problem& problem);
 };
+
+} // namespace Brantel::Runner

@@ -1,4 +1,4 @@
-#include "App/CommandLine.h"
+#include "Brantel/Runner/CommandLine.h"
 
 #include <fmt/format.h>
 
@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+namespace Brantel::Runner {
 
 namespace {
 
@@ -100,7 +102,7 @@ bool Window(const Option&, const std::string& value, CommandLine& into, std::str
 
 constexpr std::array kOptions{
     Option{"--help", "-h", "", "", "show this text", &Switch<&CommandLine::help>},
-    Option{"--scene", "", "NAME", "a scene name", "first scene (default Splash)", &Text<&CommandLine::scene>},
+    Option{"--scene", "", "NAME", "a scene name", "first scene", &Text<&CommandLine::scene>},
     Option{"--headless", "", "", "", "no window: null renderer and audio", &Switch<&CommandLine::headless>},
     Option{"--frames", "", "N", "a number of frames", "quit after N frames", &Frames},
     Option{"--input", "", "FILE", "a file", "play a scripted input file instead of the devices",
@@ -132,24 +134,33 @@ const Option* Find(const std::string& arg)
 
 std::span<const CommandLine::Option> CommandLine::Options() { return kOptions; }
 
-std::string CommandLine::Usage()
+std::string CommandLine::Usage(std::string_view program, std::string_view firstScene)
 {
     // Help texts line up in one column; an option too long for it keeps two spaces before its text.
     constexpr size_t kColumn = 21;
-    std::string out = "usage: colour-toy [options]\n";
+    std::string out = fmt::format("usage: {} [options]\n", program);
     for (const Option& option : kOptions) {
         std::string left(option.name);
         if (!option.placeholder.empty())
             left += fmt::format(" {}", option.placeholder);
         left.append(left.size() < kColumn ? kColumn - left.size() : 2, ' ');
-        out += fmt::format("  {}{}\n", left, option.help);
+        out += fmt::format("  {}{}", left, option.help);
+        if (option.name == "--scene" && !firstScene.empty())
+            out += fmt::format(" (default {})", firstScene);
+        out += '\n';
     }
     return out;
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
 {
-    CommandLine options;
+    return Parse(args, error, CommandLine{});
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error,
+                                              const CommandLine& defaults)
+{
+    CommandLine options = defaults;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const Option* option = Find(arg);
@@ -174,3 +185,5 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     return options;
 }
+
+} // namespace Brantel::Runner

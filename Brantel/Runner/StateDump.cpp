@@ -1,10 +1,7 @@
-#include "App/StateDump.h"
+#include "Brantel/Runner/StateDump.h"
 
-#include "App/AdvertLog.h"
-#include "App/MusicAcrossScenes.h"
-#include "App/SceneLoadNotice.h"
+#include "Brantel/Runner/SceneLoadNotice.h"
 #include "Engine/Audio/AudioListener.h"
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -15,6 +12,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
+
+namespace Brantel::Runner {
 
 namespace {
 
@@ -50,7 +49,7 @@ void AddObject(const Engine::GameObject& go, nlohmann::json& out)
 
 } // namespace
 
-nlohmann::json StateDump::Capture()
+nlohmann::json StateDump::Capture(const Extension& extension)
 {
     nlohmann::json dump;
     Engine::Runtime* runtime = Engine::Runtime::Current();
@@ -60,18 +59,6 @@ nlohmann::json StateDump::Capture()
     dump["frameCount"] = runtime->frameCount();
     dump["gameTime"] = runtime->gameTime();
     dump["audioPaused"] = Engine::AudioListener::pause();
-    if (const MusicAcrossScenes* music = MusicAcrossScenes::playing())
-        if (const auto* source = music->GetComponent<Engine::AudioSource>())
-            dump["music"] = {{"playing", source->isPlaying()}, {"time", source->time()}};
-    nlohmann::json banners = nlohmann::json::array();
-    for (const Engine::Ads::BannerView& banner : AdvertLog::banners())
-        banners.push_back({{"adUnitId", banner.adUnitId()},
-                           {"size", banner.size().Describe()},
-                           {"loaded", banner.isLoaded()},
-                           {"showing", banner.isShowing()},
-                           {"destroyed", banner.isDestroyed()}});
-    dump["banners"] = banners;
-    dump["fullScreenAdvertsShown"] = AdvertLog::fullScreenShown();
     if (const auto& problem = SceneLoadNotice::last())
         dump["sceneLoadProblem"] = {
             {"scene", problem->scene}, {"notice", SceneLoadNotice::Headline(*problem)}, {"cause", problem->cause}};
@@ -80,17 +67,21 @@ nlohmann::json StateDump::Capture()
         for (const Engine::GameObject* root : scene->GetRootGameObjects())
             AddObject(*root, objects);
     dump["objects"] = objects;
+    if (extension)
+        extension(dump);
     return dump;
 }
 
-bool StateDump::Write(const std::string& path)
+bool StateDump::Write(const std::string& path, const Extension& extension)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file)
-        file << Capture().dump(2) << '\n';
+        file << Capture(extension).dump(2) << '\n';
     if (!file) {
         Engine::Log::Error(fmt::format("Could not write the state dump to '{}'", path));
         return false;
     }
     return true;
 }
+
+} // namespace Brantel::Runner
