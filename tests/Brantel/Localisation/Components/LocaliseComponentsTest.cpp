@@ -1,6 +1,8 @@
 #include "Brantel/FrameworkResources.h"
 #include "Brantel/Localisation/Components/EnableIfLanguage.h"
 #include "Brantel/Localisation/Components/EnableIfMultipleLanguages.h"
+#include "Brantel/Localisation/Components/LocaliseImage.h"
+#include "Brantel/Localisation/Components/LocaliseSpriteRenderer.h"
 #include "Brantel/Localisation/Components/LocaliseText.h"
 #include "Brantel/Localisation/Components/OnButtonClickSetLanguage.h"
 #include "Brantel/Localisation/GlobalLocalisation.h"
@@ -8,7 +10,11 @@
 #include "Brantel/Preferences/PreferencesFactory.h"
 #include "Brantel/Text/Culture.h"
 #include "Engine/Assets/Resources.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Texture2D.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "support/BrantelTest.h"
 
@@ -205,6 +211,39 @@ TEST_F(LocaliseComponentsTest, EnableIfLanguageAndEnableIfMultipleLanguages)
     ifFrench->RunMethod();
     EXPECT_TRUE(frenchOnly->activeSelf());
     EXPECT_FALSE(otherwise->activeSelf());
+}
+
+TEST_F(LocaliseComponentsTest, PicturesFollowTheLanguageAndFallBackToTheDefault)
+{
+    Engine::Texture2D texture(4, 4);
+    std::unique_ptr<Engine::Sprite> fallback = Engine::Sprite::Create(&texture);
+    std::unique_ptr<Engine::Sprite> french = Engine::Sprite::Create(&texture);
+    std::unique_ptr<Engine::Sprite> chinese = Engine::Sprite::Create(&texture);
+    Brantel::Localisation::ObjectModel::LocalisableSprite sprite;
+    sprite.Default = Engine::Ref<Engine::Object>(fallback.get());
+    sprite.LocalisedObjects = {{"French", Engine::Ref<Engine::Object>(french.get())},
+                               {"ChineseSimplified", Engine::Ref<Engine::Object>(chinese.get())}};
+    runtime().BeginBatch();
+    GameObject* flag = GameObject::Create("Flag");
+    Engine::Image* image = flag->AddComponent<Engine::Image>();
+    flag->AddComponent<Brantel::Localisation::Components::LocaliseImage>()->Sprite = sprite;
+    GameObject* banner = GameObject::Create("Banner");
+    auto* renderer = banner->AddComponent<Engine::SpriteRenderer>();
+    banner->AddComponent<Brantel::Localisation::Components::LocaliseSpriteRenderer>()->Sprite = sprite;
+    runtime().EndBatch();
+    EXPECT_EQ(image->sprite().get(), fallback.get()) << "English has no picture of its own";
+    EXPECT_EQ(renderer->sprite(), fallback.get());
+
+    GlobalLocalisation::SetLanguage("French");
+    Step();
+    EXPECT_EQ(image->sprite().get(), french.get());
+    EXPECT_EQ(renderer->sprite(), french.get());
+
+    runtime().BeginBatch();
+    GameObject::Create("Bare")->AddComponent<Brantel::Localisation::Components::LocaliseImage>();
+    runtime().EndBatch();
+    EXPECT_EQ(log().Count(Engine::LogType::Error, "LocaliseImage: No image component found on Bare"), 1)
+        << log().Dump();
 }
 
 class OneLanguageTest : public Testing::BrantelTest {
