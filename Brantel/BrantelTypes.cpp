@@ -180,6 +180,29 @@
 #include "Brantel/GameStructure/Worlds/Components/SetGradientBackgroundFromWorldVariable.h"
 #include "Brantel/GameStructure/Characters/Components/SetGradientBackgroundFromCharacterVariable.h"
 #include "Brantel/GameStructure/Players/Components/SetGradientBackgroundFromPlayerVariable.h"
+#include "Brantel/UI/Buttons/Components/AbstractClasses/OnButtonClick.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickExit.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickLoadScene.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickLoadUrl.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickPauseLevel.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickShowSettings.h"
+#include "Brantel/UI/Buttons/Components/OnButtonClickSwapDialogInstance.h"
+#include "Brantel/Localisation/Components/EnableIfLanguage.h"
+#include "Brantel/Localisation/Components/EnableIfMultipleLanguages.h"
+#include "Brantel/Localisation/Components/LocaliseImage.h"
+#include "Brantel/Localisation/Components/LocaliseSpriteRenderer.h"
+#include "Brantel/Localisation/Components/LocaliseText.h"
+#include "Brantel/Localisation/Components/OnButtonClickSetLanguage.h"
+#include "Brantel/Social/Components/EnableBasedUponPlayed.h"
+#include "Brantel/UI/Buttons/Components/AbstractClasses/SyncState.h"
+#include "Brantel/UI/Buttons/Components/SyncStateImageColors.h"
+#include "Brantel/UI/Buttons/Components/SyncStateTextColors.h"
+#include "Brantel/UI/Other/Components/GradientText.h"
+#include "Brantel/UI/Other/Components/GridlayoutSizeWidthToFill.h"
+#include "Brantel/UI/Other/Components/MatchTextSizes.h"
+#include "Brantel/UI/Other/Components/ScaleTextBasedOnScreenSize.h"
+#include "Brantel/UI/Other/Components/ScrollRectEnsureVisible.h"
+#include "Brantel/UI/Other/Components/TimeRemaining.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
 namespace Brantel {
@@ -412,6 +435,32 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Worlds::Components::InstantiateWorldPrefab::RegisterType(registry);
     Characters::Components::InstantiateCharacterPrefab::RegisterType(registry);
     Players::Components::InstantiatePlayerPrefab::RegisterType(registry);
+    UI::Buttons::Components::AbstractClasses::OnButtonClick::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickExit::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickLoadScene::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickLoadUrl::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickSwapDialogInstance::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickPauseLevel::RegisterType(registry);
+    UI::Buttons::Components::OnButtonClickShowSettings::RegisterType(registry);
+    Localisation::Components::LocaliseText::RegisterType(registry);
+    Localisation::Components::LocaliseImage::RegisterType(registry);
+    Localisation::Components::LocaliseSpriteRenderer::RegisterType(registry);
+    Localisation::Components::EnableIfLanguage::RegisterType(registry);
+    Localisation::Components::EnableIfMultipleLanguages::RegisterType(registry);
+    Localisation::Components::OnButtonClickSetLanguage::RegisterType(registry);
+    Social::Components::EnableBasedUponModulusOfGamesPlayed::RegisterType(registry);
+    Social::Components::EnableBasedUponModulusOfLevelsPlayed::RegisterType(registry);
+    Social::Components::EnableBasedUponNumberOfGamesPlayed::RegisterType(registry);
+    Social::Components::EnableBasedUponNumberOfLevelsPlayed::RegisterType(registry);
+    UI::Buttons::Components::AbstractClasses::SyncState::RegisterType(registry);
+    UI::Buttons::Components::SyncStateImageColors::RegisterType(registry);
+    UI::Buttons::Components::SyncStateTextColors::RegisterType(registry);
+    UI::Other::Components::GradientText::RegisterType(registry);
+    UI::Other::Components::GridlayoutSizeWidthToFill::RegisterType(registry);
+    UI::Other::Components::MatchTextSizes::RegisterType(registry);
+    UI::Other::Components::ScaleTextBasedOnScreenSize::RegisterType(registry);
+    UI::Other::Components::ScrollRectEnsureVisible::RegisterType(registry);
+    UI::Other::Components::TimeRemaining::RegisterType(registry);
 }
 
 } // namespace Brantel

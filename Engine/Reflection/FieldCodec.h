@@ -14,6 +14,7 @@
 //   Ref<T>                                     null, {"ref": localId} or {"asset": "resource/path"}
 //   JsonObjectText                             a JSON object (a string holding one is accepted)
 
+#include "Engine/Core/Color32.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Reflection/Json.h"
@@ -216,6 +217,28 @@ struct FieldCodec<Quaternion> {
         const float f[4] = {v.x, v.y, v.z, v.w};
         return Detail::WriteFloats(f, 4);
     }
+};
+
+template <>
+struct FieldCodec<Color32> {
+    static constexpr bool kHasRefs = false;
+    static bool Read(const Json& j, Color32& v, ReadContext& ctx)
+    {
+        float f[4] = {0, 0, 0, 255};
+        if (!Detail::ReadFloats(j, f, 3, 4, "array of 3 or 4 bytes (r, g, b, a)", ctx))
+            return false;
+        uint8_t bytes[4];
+        for (int i = 0; i < 4; ++i) {
+            if (!(f[i] >= 0 && f[i] <= 255) || std::floor(f[i]) != f[i]) {
+                ctx.Error("array of 3 or 4 bytes (r, g, b, a) expected, each a whole number 0 to 255");
+                return false;
+            }
+            bytes[i] = static_cast<uint8_t>(f[i]);
+        }
+        v = {bytes[0], bytes[1], bytes[2], bytes[3]};
+        return true;
+    }
+    static Json Write(const Color32& v, WriteContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
 };
 
 template <>

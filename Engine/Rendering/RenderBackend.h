@@ -6,6 +6,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Camera.h"
 
+#include <array>
 #include <string>
 
 namespace Engine {
@@ -43,6 +44,10 @@ struct DrawItem {
     bool lit = true;
     bool blended = false;
     bool sprite = false;
+    /// For a quad: colours of its corners (bottom left, bottom right, top right, top left of the
+    /// unit quad), blended across it and multiplied with `color`.
+    bool cornerColored = false;
+    std::array<Color, 4> cornerColors{};
 };
 
 class RenderBackend {

@@ -1,8 +1,11 @@
 #pragma once
-// A component that changes the quads of the graphic on its object before they are drawn.
+// A component that changes the graphic on its object before it is drawn, in two forms run one
+// after the other: the quad list (add, move or drop quads, as shadows do) and the mesh (the
+// quads' vertices, to colour them one by one, as gradients do).
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/UIMesh.h"
 
 #include <vector>
 
@@ -14,6 +17,8 @@ class BaseMeshEffect : public Behaviour {
 public:
     /// Rewrites `quads` (the graphic's, in drawing order).
     virtual void ModifyQuads(std::vector<UIQuad>& quads) const = 0;
+    /// Rewrites the vertices of the quads after ModifyQuads; nothing unless overridden.
+    virtual void ModifyMesh(UIMesh& /*mesh*/) const {}
     static void RegisterType(TypeRegistry& registry);
 };
 

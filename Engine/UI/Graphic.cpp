@@ -85,8 +85,11 @@ void Graphic::BuildQuadsInto(std::vector<UIQuad>& quads) const
                         q.color.b * m_color.b * m_tint.b, q.color.a * m_color.a * m_tint.a);
     for (const auto& c : gameObject()->components())
         if (auto* effect = ComponentCast<BaseMeshEffect>(c.get());
-            effect && !c->IsMarkedForDestruction() && effect->isActiveAndEnabled())
+            effect && !c->IsMarkedForDestruction() && effect->isActiveAndEnabled()) {
             effect->ModifyQuads(quads);
+            UIMesh mesh(quads);
+            effect->ModifyMesh(mesh);
+        }
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const

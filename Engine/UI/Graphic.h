@@ -7,6 +7,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/UI/RectTransform.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
@@ -22,6 +23,10 @@ struct UIQuad {
     Vector2 uvOffset{0, 0};
     Vector2 uvScale{1, 1};
     Color color = Color::white();
+    /// Set by a mesh effect that colours vertices: then the colours of the corners (bottom left,
+    /// bottom right, top right, top left, before `toWorld`) replace `color`.
+    bool cornerColored = false;
+    std::array<Color, 4> cornerColors{};
 };
 
 class Graphic : public Behaviour {

@@ -82,6 +82,8 @@ void UISystem::DrawQuadList(RenderBackend& backend, int32_t width, int32_t heigh
         item.lit = false;
         item.blended = true;
         item.sprite = true;
+        item.cornerColored = q.cornerColored;
+        item.cornerColors = q.cornerColors;
         backend.Draw(item);
     }
 }

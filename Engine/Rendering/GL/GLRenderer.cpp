@@ -24,6 +24,8 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec2 uUvOffset;
 uniform vec2 uUvScale;
+uniform int uCornered;
+uniform vec4 uCorners[4];
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
@@ -35,6 +37,10 @@ void main() {
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uUvScale + uUvOffset;
     vColor = aColor;
+    if (uCornered == 1) {
+        vec2 t = aPosition.xy + 0.5;
+        vColor *= mix(mix(uCorners[0], uCorners[1], t.x), mix(uCorners[3], uCorners[2], t.x), t.y);
+    }
 }
 )";
 
@@ -147,7 +153,8 @@ GLRenderer::GLRenderer(std::shared_ptr<SdlWindow> window) : m_window(std::move(w
            glGetUniformLocation(program, "uLit"),          glGetUniformLocation(program, "uLightDir"),
            glGetUniformLocation(program, "uLightColor"),   glGetUniformLocation(program, "uAmbient"),
            glGetUniformLocation(program, "uTex"),          glGetUniformLocation(program, "uViewPos"),
-           glGetUniformLocation(program, "uSurface")};
+           glGetUniformLocation(program, "uSurface"),      glGetUniformLocation(program, "uCornered"),
+           glGetUniformLocation(program, "uCorners")};
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &m_white);
     glBindTexture(GL_TEXTURE_2D, m_white);
@@ -348,6 +355,18 @@ void GLRenderer::Draw(const DrawItem& item)
     glUniform2f(m_u.uvScale, item.uvScale.x, item.uvScale.y);
     glUniform4f(m_u.color, item.color.r, item.color.g, item.color.b, item.color.a);
     glUniform1i(m_u.lit, item.lit ? 1 : 0);
+    glUniform1i(m_u.cornered, item.cornerColored ? 1 : 0);
+    if (item.cornerColored) {
+        float corners[16];
+        for (size_t i = 0; i < 4; ++i) {
+            const Color& c = item.cornerColors[i];
+            corners[i * 4] = c.r;
+            corners[i * 4 + 1] = c.g;
+            corners[i * 4 + 2] = c.b;
+            corners[i * 4 + 3] = c.a;
+        }
+        glUniform4fv(m_u.corners, 4, corners);
+    }
     // Only materials that give a glossiness get a highlight; the rest stay plainly diffuse.
     const float metallic = item.material ? item.material->GetFloat("_Metallic", 0) : 0;
     const float gloss = item.material ? item.material->GetFloat("_Glossiness", -1) : -1;

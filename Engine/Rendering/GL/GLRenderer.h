@@ -42,7 +42,7 @@ private:
     std::unordered_map<int32_t, std::unique_ptr<GpuTexture>> m_textures;
     struct Uniforms {
         int model, viewProj, normalMatrix, uvOffset, uvScale, color, lit, lightDir, lightColor, ambient, tex, viewPos,
-            surface;
+            surface, cornered, corners;
     } m_u{};
     Matrix4x4 m_viewProj{1};
     int32_t m_width = 0, m_height = 0;

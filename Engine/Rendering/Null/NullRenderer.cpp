@@ -43,6 +43,8 @@ void NullRenderer::Draw(const DrawItem& item)
     } else {
         r.object = item.label;
     }
+    r.cornerColored = item.cornerColored;
+    r.cornerColors = item.cornerColors;
     r.mesh = item.mesh ? item.mesh->name() : "";
     r.material = item.material ? item.material->name() : "";
     r.shader = item.material ? item.material->shaderName() : "";

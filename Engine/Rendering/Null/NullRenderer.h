@@ -25,6 +25,8 @@ struct DrawRecord {
     int32_t sortingOrder = 0;
     bool lit = false;
     bool sprite = false;
+    bool cornerColored = false;
+    std::array<Color, 4> cornerColors{};
 };
 
 struct CameraRecord {
