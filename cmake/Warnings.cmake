@@ -5,5 +5,10 @@ function(colourtoy_warnings target)
   # -Wshadow=local is GCC's spelling; clang (the fuzz preset) does not know it.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wshadow=local)
+    # In a batch every file is an included one, so GCC takes types local to a file (an anonymous
+    # namespace, a coroutine frame) for a header's and warns; file-by-file builds keep the check.
+    if(COLOURTOY_UNITY)
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()

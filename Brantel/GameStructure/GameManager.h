@@ -116,6 +116,14 @@ public:
         auto* levels = m_levels.get();
         return levels ? levels : m_gameWideLevels.get();
     }
+    /// One kind of the running game manager's items (`&GameManager::Levels`, …), or none when there
+    /// is no game manager or it is not set up yet: what components reading a kind's items ask for.
+    template <class Manager>
+    static Manager* InitialisedItems(Manager* (GameManager::*kind)() const)
+    {
+        GameManager* gameManager = Instance();
+        return gameManager && gameManager->IsInitialised() ? (gameManager->*kind)() : nullptr;
+    }
     /// Switches the levels in play (to another world's set); none restores the game-wide set.
     void SetLevels(::Brantel::GameStructure::Levels::ObjectModel::LevelGameItemManager* levels);
     /// Characters, numbered from 1.

@@ -5,15 +5,10 @@
 
 namespace Brantel::GameStructure::Characters::Components {
 
-namespace {
-GameItems::ObjectModel::GameItemManager<ObjectModel::Character, GameItems::ObjectModel::GameItem>* KindManager()
+ShowCharacterPrefab::Manager* ShowCharacterPrefab::GetGameItemManager()
 {
-    GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsInitialised() ? gameManager->Characters() : nullptr;
+    return GameManager::InitialisedItems(&GameManager::Characters);
 }
-} // namespace
-
-ShowCharacterPrefab::Manager* ShowCharacterPrefab::GetGameItemManager() { return KindManager(); }
 
 void ShowCharacterPrefab::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -24,7 +19,7 @@ void ShowCharacterPrefab::RegisterType(Engine::TypeRegistry& registry)
 
 ObjectModel::Character* InstantiateCharacterPrefab::GetCurrentItem()
 {
-    auto* manager = KindManager();
+    auto* manager = GameManager::InitialisedItems(&GameManager::Characters);
     return manager ? manager->Selected() : nullptr;
 }
 

@@ -5,15 +5,10 @@
 
 namespace Brantel::GameStructure::Characters::Components {
 
-namespace {
-GameItems::ObjectModel::GameItemManager<ObjectModel::Character, GameItems::ObjectModel::GameItem>* KindManager()
+SetImageToCharacterSprite::Manager* SetImageToCharacterSprite::GetGameItemManager()
 {
-    GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsInitialised() ? gameManager->Characters() : nullptr;
+    return GameManager::InitialisedItems(&GameManager::Characters);
 }
-} // namespace
-
-SetImageToCharacterSprite::Manager* SetImageToCharacterSprite::GetGameItemManager() { return KindManager(); }
 
 void SetImageToCharacterSprite::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -24,7 +19,7 @@ void SetImageToCharacterSprite::RegisterType(Engine::TypeRegistry& registry)
 
 SetSpriteRendererToCharacterSprite::Manager* SetSpriteRendererToCharacterSprite::GetGameItemManager()
 {
-    return KindManager();
+    return GameManager::InitialisedItems(&GameManager::Characters);
 }
 
 void SetSpriteRendererToCharacterSprite::RegisterType(Engine::TypeRegistry& registry)
@@ -36,7 +31,7 @@ void SetSpriteRendererToCharacterSprite::RegisterType(Engine::TypeRegistry& regi
 
 SetPositionFromCharacterVariable::Manager* SetPositionFromCharacterVariable::GetGameItemManager()
 {
-    return KindManager();
+    return GameManager::InitialisedItems(&GameManager::Characters);
 }
 
 void SetPositionFromCharacterVariable::RegisterType(Engine::TypeRegistry& registry)
@@ -48,7 +43,7 @@ void SetPositionFromCharacterVariable::RegisterType(Engine::TypeRegistry& regist
 
 SetRotationFromCharacterVariable::Manager* SetRotationFromCharacterVariable::GetGameItemManager()
 {
-    return KindManager();
+    return GameManager::InitialisedItems(&GameManager::Characters);
 }
 
 void SetRotationFromCharacterVariable::RegisterType(Engine::TypeRegistry& registry)
@@ -58,7 +53,10 @@ void SetRotationFromCharacterVariable::RegisterType(Engine::TypeRegistry& regist
     RegisterFields(builder);
 }
 
-SetScaleFromCharacterVariable::Manager* SetScaleFromCharacterVariable::GetGameItemManager() { return KindManager(); }
+SetScaleFromCharacterVariable::Manager* SetScaleFromCharacterVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Characters);
+}
 
 void SetScaleFromCharacterVariable::RegisterType(Engine::TypeRegistry& registry)
 {

@@ -5,15 +5,10 @@
 
 namespace Brantel::GameStructure::Levels::Components {
 
-namespace {
-GameItems::ObjectModel::GameItemManager<ObjectModel::Level, GameItems::ObjectModel::GameItem>* KindManager()
+ShowLevelPrefab::Manager* ShowLevelPrefab::GetGameItemManager()
 {
-    GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsInitialised() ? gameManager->Levels() : nullptr;
+    return GameManager::InitialisedItems(&GameManager::Levels);
 }
-} // namespace
-
-ShowLevelPrefab::Manager* ShowLevelPrefab::GetGameItemManager() { return KindManager(); }
 
 void ShowLevelPrefab::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -24,7 +19,7 @@ void ShowLevelPrefab::RegisterType(Engine::TypeRegistry& registry)
 
 ObjectModel::Level* InstantiateLevelPrefab::GetCurrentItem()
 {
-    auto* manager = KindManager();
+    auto* manager = GameManager::InitialisedItems(&GameManager::Levels);
     return manager ? manager->Selected() : nullptr;
 }
 

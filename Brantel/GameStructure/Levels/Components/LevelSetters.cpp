@@ -5,15 +5,10 @@
 
 namespace Brantel::GameStructure::Levels::Components {
 
-namespace {
-GameItems::ObjectModel::GameItemManager<ObjectModel::Level, GameItems::ObjectModel::GameItem>* KindManager()
+SetImageToLevelSprite::Manager* SetImageToLevelSprite::GetGameItemManager()
 {
-    GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsInitialised() ? gameManager->Levels() : nullptr;
+    return GameManager::InitialisedItems(&GameManager::Levels);
 }
-} // namespace
-
-SetImageToLevelSprite::Manager* SetImageToLevelSprite::GetGameItemManager() { return KindManager(); }
 
 void SetImageToLevelSprite::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -22,7 +17,10 @@ void SetImageToLevelSprite::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
-SetSpriteRendererToLevelSprite::Manager* SetSpriteRendererToLevelSprite::GetGameItemManager() { return KindManager(); }
+SetSpriteRendererToLevelSprite::Manager* SetSpriteRendererToLevelSprite::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Levels);
+}
 
 void SetSpriteRendererToLevelSprite::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -31,7 +29,10 @@ void SetSpriteRendererToLevelSprite::RegisterType(Engine::TypeRegistry& registry
     RegisterFields(builder);
 }
 
-SetPositionFromLevelVariable::Manager* SetPositionFromLevelVariable::GetGameItemManager() { return KindManager(); }
+SetPositionFromLevelVariable::Manager* SetPositionFromLevelVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Levels);
+}
 
 void SetPositionFromLevelVariable::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -40,7 +41,10 @@ void SetPositionFromLevelVariable::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
-SetRotationFromLevelVariable::Manager* SetRotationFromLevelVariable::GetGameItemManager() { return KindManager(); }
+SetRotationFromLevelVariable::Manager* SetRotationFromLevelVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Levels);
+}
 
 void SetRotationFromLevelVariable::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -49,7 +53,10 @@ void SetRotationFromLevelVariable::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
-SetScaleFromLevelVariable::Manager* SetScaleFromLevelVariable::GetGameItemManager() { return KindManager(); }
+SetScaleFromLevelVariable::Manager* SetScaleFromLevelVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Levels);
+}
 
 void SetScaleFromLevelVariable::RegisterType(Engine::TypeRegistry& registry)
 {

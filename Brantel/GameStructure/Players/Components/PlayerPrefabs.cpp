@@ -5,15 +5,10 @@
 
 namespace Brantel::GameStructure::Players::Components {
 
-namespace {
-GameItems::ObjectModel::GameItemManager<ObjectModel::Player, GameItems::ObjectModel::GameItem>* KindManager()
+ShowPlayerPrefab::Manager* ShowPlayerPrefab::GetGameItemManager()
 {
-    GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsInitialised() ? gameManager->Players() : nullptr;
+    return GameManager::InitialisedItems(&GameManager::Players);
 }
-} // namespace
-
-ShowPlayerPrefab::Manager* ShowPlayerPrefab::GetGameItemManager() { return KindManager(); }
 
 void ShowPlayerPrefab::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -24,7 +19,7 @@ void ShowPlayerPrefab::RegisterType(Engine::TypeRegistry& registry)
 
 ObjectModel::Player* InstantiatePlayerPrefab::GetCurrentItem()
 {
-    auto* manager = KindManager();
+    auto* manager = GameManager::InitialisedItems(&GameManager::Players);
     return manager ? manager->Selected() : nullptr;
 }
 

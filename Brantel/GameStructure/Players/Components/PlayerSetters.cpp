@@ -5,15 +5,10 @@
 
 namespace Brantel::GameStructure::Players::Components {
 
-namespace {
-GameItems::ObjectModel::GameItemManager<ObjectModel::Player, GameItems::ObjectModel::GameItem>* KindManager()
+SetImageToPlayerSprite::Manager* SetImageToPlayerSprite::GetGameItemManager()
 {
-    GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsInitialised() ? gameManager->Players() : nullptr;
+    return GameManager::InitialisedItems(&GameManager::Players);
 }
-} // namespace
-
-SetImageToPlayerSprite::Manager* SetImageToPlayerSprite::GetGameItemManager() { return KindManager(); }
 
 void SetImageToPlayerSprite::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -24,7 +19,7 @@ void SetImageToPlayerSprite::RegisterType(Engine::TypeRegistry& registry)
 
 SetSpriteRendererToPlayerSprite::Manager* SetSpriteRendererToPlayerSprite::GetGameItemManager()
 {
-    return KindManager();
+    return GameManager::InitialisedItems(&GameManager::Players);
 }
 
 void SetSpriteRendererToPlayerSprite::RegisterType(Engine::TypeRegistry& registry)
@@ -34,7 +29,10 @@ void SetSpriteRendererToPlayerSprite::RegisterType(Engine::TypeRegistry& registr
     RegisterFields(builder);
 }
 
-SetPositionFromPlayerVariable::Manager* SetPositionFromPlayerVariable::GetGameItemManager() { return KindManager(); }
+SetPositionFromPlayerVariable::Manager* SetPositionFromPlayerVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Players);
+}
 
 void SetPositionFromPlayerVariable::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -43,7 +41,10 @@ void SetPositionFromPlayerVariable::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
-SetRotationFromPlayerVariable::Manager* SetRotationFromPlayerVariable::GetGameItemManager() { return KindManager(); }
+SetRotationFromPlayerVariable::Manager* SetRotationFromPlayerVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Players);
+}
 
 void SetRotationFromPlayerVariable::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -52,7 +53,10 @@ void SetRotationFromPlayerVariable::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
-SetScaleFromPlayerVariable::Manager* SetScaleFromPlayerVariable::GetGameItemManager() { return KindManager(); }
+SetScaleFromPlayerVariable::Manager* SetScaleFromPlayerVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Players);
+}
 
 void SetScaleFromPlayerVariable::RegisterType(Engine::TypeRegistry& registry)
 {

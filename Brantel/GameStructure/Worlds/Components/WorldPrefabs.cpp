@@ -5,15 +5,10 @@
 
 namespace Brantel::GameStructure::Worlds::Components {
 
-namespace {
-GameItems::ObjectModel::GameItemManager<ObjectModel::World, GameItems::ObjectModel::GameItem>* KindManager()
+ShowWorldPrefab::Manager* ShowWorldPrefab::GetGameItemManager()
 {
-    GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsInitialised() ? gameManager->Worlds() : nullptr;
+    return GameManager::InitialisedItems(&GameManager::Worlds);
 }
-} // namespace
-
-ShowWorldPrefab::Manager* ShowWorldPrefab::GetGameItemManager() { return KindManager(); }
 
 void ShowWorldPrefab::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -24,7 +19,7 @@ void ShowWorldPrefab::RegisterType(Engine::TypeRegistry& registry)
 
 ObjectModel::World* InstantiateWorldPrefab::GetCurrentItem()
 {
-    auto* manager = KindManager();
+    auto* manager = GameManager::InitialisedItems(&GameManager::Worlds);
     return manager ? manager->Selected() : nullptr;
 }
 

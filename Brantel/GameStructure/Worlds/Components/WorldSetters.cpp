@@ -5,15 +5,10 @@
 
 namespace Brantel::GameStructure::Worlds::Components {
 
-namespace {
-GameItems::ObjectModel::GameItemManager<ObjectModel::World, GameItems::ObjectModel::GameItem>* KindManager()
+SetImageToWorldSprite::Manager* SetImageToWorldSprite::GetGameItemManager()
 {
-    GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsInitialised() ? gameManager->Worlds() : nullptr;
+    return GameManager::InitialisedItems(&GameManager::Worlds);
 }
-} // namespace
-
-SetImageToWorldSprite::Manager* SetImageToWorldSprite::GetGameItemManager() { return KindManager(); }
 
 void SetImageToWorldSprite::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -22,7 +17,10 @@ void SetImageToWorldSprite::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
-SetSpriteRendererToWorldSprite::Manager* SetSpriteRendererToWorldSprite::GetGameItemManager() { return KindManager(); }
+SetSpriteRendererToWorldSprite::Manager* SetSpriteRendererToWorldSprite::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Worlds);
+}
 
 void SetSpriteRendererToWorldSprite::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -31,7 +29,10 @@ void SetSpriteRendererToWorldSprite::RegisterType(Engine::TypeRegistry& registry
     RegisterFields(builder);
 }
 
-SetPositionFromWorldVariable::Manager* SetPositionFromWorldVariable::GetGameItemManager() { return KindManager(); }
+SetPositionFromWorldVariable::Manager* SetPositionFromWorldVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Worlds);
+}
 
 void SetPositionFromWorldVariable::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -40,7 +41,10 @@ void SetPositionFromWorldVariable::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
-SetRotationFromWorldVariable::Manager* SetRotationFromWorldVariable::GetGameItemManager() { return KindManager(); }
+SetRotationFromWorldVariable::Manager* SetRotationFromWorldVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Worlds);
+}
 
 void SetRotationFromWorldVariable::RegisterType(Engine::TypeRegistry& registry)
 {
@@ -49,7 +53,10 @@ void SetRotationFromWorldVariable::RegisterType(Engine::TypeRegistry& registry)
     RegisterFields(builder);
 }
 
-SetScaleFromWorldVariable::Manager* SetScaleFromWorldVariable::GetGameItemManager() { return KindManager(); }
+SetScaleFromWorldVariable::Manager* SetScaleFromWorldVariable::GetGameItemManager()
+{
+    return GameManager::InitialisedItems(&GameManager::Worlds);
+}
 
 void SetScaleFromWorldVariable::RegisterType(Engine::TypeRegistry& registry)
 {
