@@ -1,0 +1,120 @@
+#include "LaneBallRun.h"
+
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+// The menu and the level select driven by taps on the built program, checked on its state dump.
+
+namespace {
+
+using nlohmann::json;
+
+json Tap(double time, const json& at)
+{
+    return json{{"time", time}, {"type", "tap"}, {"x", at.at(0)}, {"y", at.at(1)}, {"duration", 0.05}};
+}
+
+std::string Text(const json& dump, const std::string& path)
+{
+    const json* object = LaneBallRun::FindObject(dump, path);
+    return object ? object->value("text", "") : "(no " + path + ")";
+}
+
+class MenuTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return out.path() + "/" + name; }
+
+    /// Runs `scene` for `frames` with `taps`, on a data folder of its own unless `data` is given.
+    json Run(const std::string& name, const std::string& scene, const json& taps, int frames,
+             const std::string& data = "")
+    {
+        Testing::WriteFile(Path(name + ".json"), taps.dump());
+        const LaneBallRun::Result r =
+            LaneBallRun::Run({"--scene", scene, "--data-dir", data.empty() ? Path(name) : data, "--frames",
+                              std::to_string(frames), "--input", Path(name + ".json")},
+                             Path(name + "-dump.json"));
+        EXPECT_EQ(r.status, 0) << r.output;
+        return r.dump;
+    }
+
+    /// Where `path` is on screen in a first look at `scene`.
+    json Where(const std::string& scene, const std::string& path)
+    {
+        const json dump = Run("look-" + scene, scene, json::array(), 3);
+        const json* object = LaneBallRun::FindObject(dump, path);
+        if (!object)
+            ADD_FAILURE() << "no " << path << " in " << scene;
+        return object ? object->at("position") : json::array({-1, -1});
+    }
+
+    Testing::TempDir out;
+};
+
+TEST_F(MenuTest, ALanguageButtonChangesTheLabelsOfTheMenu)
+{
+    const struct {
+        const char* button;
+        const char* language;
+        const char* play;
+        const char* settings;
+        const char* hintStart;
+    } cases[] = {
+        {"LanguageFrench", "French", "Jouer", "Réglages", "Dirige avec"},
+        {"LanguageGerman", "German", "Spielen", "Einstellungen", "Lenke mit"},
+        {"LanguageSpanish", "Spanish", "Jugar", "Ajustes", "Dirige con"},
+    };
+    const json start = Run("english", "Menu", json::array(), 3);
+    EXPECT_EQ(Text(start, "/Canvas/PlayButton/Label"), "Play");
+    EXPECT_EQ(Text(start, "/Canvas/SettingsButton/Label"), "Settings");
+    EXPECT_EQ(Text(start, "/Canvas/Title"), "Lane Ball") << "a label shows its text, never its key";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const json at = Where("Menu", std::string("/Canvas/Languages/") + c.button);
+        const json dump = Run(c.button, "Menu", json::array({Tap(0.3, at)}), 40);
+        EXPECT_EQ(dump.at("game").at("language"), c.language);
+        EXPECT_EQ(Text(dump, "/Canvas/PlayButton/Label"), c.play);
+        EXPECT_EQ(Text(dump, "/Canvas/SettingsButton/Label"), c.settings);
+        EXPECT_EQ(Text(dump, "/Canvas/Hint").rfind(c.hintStart, 0), 0u) << Text(dump, "/Canvas/Hint");
+    }
+
+    // English again after French, on the same data folder: the choice is kept and can be undone.
+    const std::string data = Path("back-data");
+    Run("to-french", "Menu", json::array({Tap(0.3, Where("Menu", "/Canvas/Languages/LanguageFrench"))}), 40, data);
+    const json kept = Run("kept", "Menu", json::array(), 3, data);
+    EXPECT_EQ(Text(kept, "/Canvas/PlayButton/Label"), "Jouer") << "the language survives a restart";
+    const json back = Run("to-english", "Menu",
+                          json::array({Tap(0.3, Where("Menu", "/Canvas/Languages/LanguageEnglish"))}), 40, data);
+    EXPECT_EQ(back.at("game").at("language"), "English");
+    EXPECT_EQ(Text(back, "/Canvas/PlayButton/Label"), "Play");
+}
+
+TEST_F(MenuTest, PlayOpensTheLevelSelectWhereOnlyUnlockedLevelsLoad)
+{
+    const json played = Run("play", "Menu", json::array({Tap(0.3, Where("Menu", "/Canvas/PlayButton"))}), 90);
+    EXPECT_EQ(played.at("activeScene"), "LevelSelect");
+
+    const json select = Run("select", "LevelSelect", json::array(), 3);
+    std::vector<json> levels;
+    int worlds = 0;
+    for (const json& object : select.at("objects")) {
+        const std::string path = object.at("path");
+        if (path.rfind("/Canvas/LevelButtons/", 0) == 0 && path.find('/', 21) == std::string::npos)
+            levels.push_back(object);
+        if (path.rfind("/Canvas/WorldButtons/", 0) == 0 && path.find('/', 21) == std::string::npos)
+            ++worlds;
+    }
+    EXPECT_EQ(worlds, 2);
+    ASSERT_EQ(levels.size(), 5u) << "the five levels of the first world";
+
+    const json first = Run("first", "LevelSelect", json::array({Tap(0.3, levels[0].at("position"))}), 90);
+    EXPECT_EQ(first.at("activeScene"), "Level1");
+    const json second = Run("second", "LevelSelect", json::array({Tap(0.3, levels[1].at("position"))}), 90);
+    EXPECT_EQ(second.at("activeScene"), "LevelSelect") << "level 2 is locked until level 1 is won";
+
+    const json back =
+        Run("back", "LevelSelect", json::array({Tap(0.3, Where("LevelSelect", "/Canvas/BackButton"))}), 90);
+    EXPECT_EQ(back.at("activeScene"), "Menu");
+}
+
+} // namespace
