@@ -112,6 +112,8 @@ TEXTS = [
     ("LaneBall.Level", "Level {0}", "Niveau {0}", "Level {0}", "Nivel {0}"),
     ("LaneBall.Pause", "II", "II", "II", "II"),
     ("LaneBall.Worlds", "Worlds", "Mondes", "Welten", "Mundos"),
+    ("LaneBall.FreePrize", "Free prize!", "Cadeau !", "Geschenk!", "¡Premio!"),
+    ("LaneBall.WatchAdvert", "Advert: +25", "Pub : +25", "Werbung: +25", "Anuncio: +25"),
     ("LaneBall.Steer", "Steer with the arrow keys, A and D, a drag or a tap on either side",
      "Dirige avec les flèches, A et D, en glissant ou en touchant un côté",
      "Lenke mit den Pfeiltasten, A und D, durch Ziehen oder Tippen auf eine Seite",
@@ -532,7 +534,25 @@ def make_menu():
                                    [], rgb("#1B2A4A", 0.85), label, 24,
                                    [comp("Brantel.Localisation.Components.OnButtonClickSetLanguage",
                                          {"Language": language})]))
+    # The free prize: a claim button while a prize waits, the time to the next one otherwise.
+    available, counting = s.id(), s.id()
+    prize = obj("FreePrize", [ui_rect((0, 1), (280, 64), (24, -84), (0, 1)),
+                              comp("Brantel.FreePrize.Components.EnableIfPrizeAvailable", {
+                                  "Run": "Periodically", "PrizeAvailableGameObject": {"ref": available},
+                                  "PrizeCountdownGameObject": {"ref": counting}})], [
+        dict(localised_button(s, "FreePrizeButton", ui_rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
+                              rgb("#E3B341", 0.95), "LaneBall.FreePrize", 28,
+                              [comp("Brantel.FreePrize.Components.OnButtonClickShowFreePrizeDialog")]), id=available),
+        ui_text("TimeToPrize", "", ui_rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)), size=24, align="MiddleLeft",
+                extra=[comp("Brantel.FreePrize.Components.TimeToFreePrizeDisplay", {"Run": "Periodically"})]),
+    ])
+    prize["children"][1]["id"] = counting
     ui = [
+        prize,
+        localised_button(s, "WatchAdvertButton", ui_rect((0, 1), (280, 64), (24, -160), (0, 1)), rgb("#1B2A4A", 0.85),
+                         "LaneBall.WatchAdvert", 28,
+                         [comp("Brantel.Advertising.VideoAds.Components.OnButtonClickWatchAdvertForCoins",
+                               {"Coins": 25})]),
         ui_text("Title", "LaneBall.Title", ui_rect((0.5, 1), (800, 110), (0, -40), (0.5, 1)), size=86, bold=True,
                 extra=[localised("LaneBall.Title")]),
         ui_text("Coins", "", ui_rect((0, 1), (300, 44), (24, -24), (0, 1)), size=32, colour=rgb("#FFD84D"),
@@ -547,8 +567,12 @@ def make_menu():
         ui_text("Hint", "LaneBall.Steer", ui_rect((0.5, 0), (1100, 40), (0, 24), (0.5, 0)), size=24,
                 extra=[localised("LaneBall.Steer")]),
     ]
-    ui[3]["children"][0]["components"].append(localised("LaneBall.Settings"))
-    s.roots = menu_basics(s) + [canvas(ui), settings]
+    ui[5]["children"][0]["components"].append(localised("LaneBall.Settings"))
+    free_prize = obj("FreePrizeManager", [comp("Brantel.FreePrize.Components.FreePrizeManager", {
+        "DelayRangeToNextCountdown": {"Min": 0, "Max": 0}, "TimeRangeToNextPrize": {"Min": 600, "Max": 1800},
+        "ValueRange": {"Min": 10, "Max": 20}, "SaveAcrossRestarts": True,
+        "PrizeDialogClosedAudioClip": asset("Sounds/Coin")})])
+    s.roots = menu_basics(s) + [free_prize, canvas(ui), settings]
     write_json("Menu.scene.json", s.document())
 
 

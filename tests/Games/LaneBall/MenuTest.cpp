@@ -1,5 +1,6 @@
 #include "LaneBallRun.h"
 
+#include "Engine/Preferences/PrefsDatabase.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,19 @@ std::string Text(const json& dump, const std::string& path)
 {
     const json* object = LaneBallRun::FindObject(dump, path);
     return object ? object->value("text", "") : "(no " + path + ")";
+}
+
+/// Stores `values` in the preferences of the data folder `folder`, as an earlier run would have.
+void SeedPreferences(const std::string& folder, const std::vector<std::pair<std::string, Engine::PrefValue>>& values)
+{
+    Engine::PrefsDatabase db;
+    Engine::PrefsDatabase::Rows rows;
+    ASSERT_TRUE(db.Open(folder, rows));
+    std::vector<Engine::PrefsDatabase::Change> changes;
+    for (const auto& [key, value] : values)
+        changes.push_back({&key, &value});
+    std::string error;
+    ASSERT_TRUE(db.Commit(false, changes, error)) << error;
 }
 
 class MenuTest : public ::testing::Test {
@@ -113,8 +127,47 @@ TEST_F(MenuTest, PlayOpensTheLevelSelectWhereOnlyUnlockedLevelsLoad)
     EXPECT_EQ(second.at("activeScene"), "LevelSelect") << "level 2 is locked until level 1 is won";
 
     const json back =
-        Run("back", "LevelSelect", json::array({Tap(0.3, Where("LevelSelect", "/Canvas/BackButton"))}), 90);
+        Run("back", "LevelSelect", json::array({Tap(0.3, Where("LevelSelect", "/Canvas/BackButton/Label"))}), 90);
     EXPECT_EQ(back.at("activeScene"), "Menu");
+}
+
+TEST_F(MenuTest, AWaitingFreePrizeIsClaimedOnceThroughItsDialog)
+{
+    const std::string data = Path("prize-data");
+    const json first = Run("first", "Menu", json::array(), 3, data);
+    EXPECT_FALSE(
+        LaneBallRun::FindObject(first, "/Canvas/FreePrize/FreePrizeButton")->at("activeInHierarchy").get<bool>())
+        << "a new player waits for the first prize";
+    EXPECT_EQ(Text(first, "/Canvas/FreePrize/TimeToPrize").rfind("Next free prize in", 0), 0u);
+
+    // The countdown ran out while the game was closed.
+    SeedPreferences(data, {{"FreePrize.NextCountdownStart", std::string("01/01/2020 00:00:00")},
+                           {"FreePrize.NextPrize", std::string("01/01/2020 00:10:00")}});
+    const json waiting = Run("waiting", "Menu", json::array(), 3, data);
+    const json* claim = LaneBallRun::FindObject(waiting, "/Canvas/FreePrize/FreePrizeButton/Label");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->at("activeInHierarchy").get<bool>());
+    const int coinsBefore = waiting.at("game").at("player").at("coins");
+
+    const json opened = Run("opened", "Menu", json::array({Tap(0.3, claim->at("position"))}), 60, data);
+    const json* ok = nullptr;
+    for (const json& object : opened.at("objects"))
+        if (object.at("path").get<std::string>().starts_with("/Dialogs/") && object.value("text", "") == "OK" &&
+            object.at("activeInHierarchy").get<bool>())
+            ok = &object;
+    ASSERT_NE(ok, nullptr) << "the prize dialog is open";
+    EXPECT_EQ(opened.at("game").at("player").at("coins"), coinsBefore) << "coins come when the dialog closes";
+
+    const json claimed =
+        Run("claimed", "Menu", json::array({Tap(0.3, claim->at("position")), Tap(1.5, ok->at("position"))}), 150, data);
+    const int gained = claimed.at("game").at("player").at("coins").get<int>() - coinsBefore;
+    EXPECT_GE(gained, 10);
+    EXPECT_LT(gained, 20);
+    const json after = Run("after", "Menu", json::array(), 3, data);
+    EXPECT_EQ(after.at("game").at("player").at("coins").get<int>() - coinsBefore, gained) << "the coins are kept";
+    EXPECT_FALSE(
+        LaneBallRun::FindObject(after, "/Canvas/FreePrize/FreePrizeButton")->at("activeInHierarchy").get<bool>())
+        << "a claimed prize starts a new countdown";
 }
 
 } // namespace
