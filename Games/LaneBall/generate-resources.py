@@ -563,6 +563,8 @@ def make_menu():
         ui_button(s, "SettingsButton", ui_rect((1, 1), (220, 64), (-24, -24), (1, 1)),
                   [call(settings["id"], "Brantel.UI.Dialogs.Components.Settings", "Show")], rgb("#1B2A4A", 0.85),
                   "LaneBall.Settings", 28),
+        localised_button(s, "CharactersButton", ui_rect((0.5, 0.5), (320, 72), (0, -80)), rgb("#1B2A4A", 0.85),
+                         "LaneBall.Characters", 32, [load_scene("Characters")]),
         obj("Languages", [ui_rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1))], languages),
         ui_text("Hint", "LaneBall.Steer", ui_rect((0.5, 0), (1100, 40), (0, 24), (0.5, 0)), size=24,
                 extra=[localised("LaneBall.Steer")]),
@@ -604,6 +606,27 @@ def make_level_select():
     write_json("LevelSelect.scene.json", s.document())
 
 
+def make_characters():
+    """The balls: a click selects an unlocked one or offers to buy a locked one with coins."""
+    s = Scene()
+    ui = [ui_text("Title", "LaneBall.Characters", ui_rect((0.5, 1), (800, 90), (0, -30), (0.5, 1)), size=60,
+                  bold=True, extra=[localised("LaneBall.Characters")]),
+          ui_text("Coins", "", ui_rect((0, 1), (300, 44), (24, -24), (0, 1)), size=32, colour=rgb("#FFD84D"),
+                  align="MiddleLeft", extra=[comp("Brantel.GameStructure.Players.Components.ShowCoins",
+                                                  {"LocalisationKey": "LaneBall.Coins"})]),
+          obj("CharacterButtons", [ui_rect((0.5, 0.5), (700, 240), (0, 0)),
+                                   comp("Engine.UI.GridLayoutGroup", {"cellSize": [200, 240], "spacing": [30, 0],
+                                                                      "childAlignment": "MiddleCenter",
+                                                                      "constraint": "FixedColumnCount",
+                                                                      "constraintCount": 3}),
+                                   comp("Brantel.GameStructure.Characters.Components.CreateCharacterButtons",
+                                        {"SelectionMode": "Select", "ClickToUnlock": True})]),
+          localised_button(s, "BackButton", ui_rect((0, 0), (200, 64), (24, 24), (0, 0)), rgb("#1B2A4A", 0.85),
+                           "LaneBall.Back", 28, [load_scene("Menu")])]
+    s.roots = menu_basics(s) + [canvas(ui)]
+    write_json("Characters.scene.json", s.document())
+
+
 def make_prefabs():
     write_json("Prefabs/Sparkle.prefab.json", {"root": obj("Sparkle", [
         transform(), comp("Engine.ParticleSystem", {"duration": 0.2, "looping": False, "playOnAwake": True,
@@ -620,6 +643,7 @@ def main():
     make_prefabs()
     make_menu()
     make_level_select()
+    make_characters()
     for number in range(1, WORLDS[-1][1] + 1):
         make_level(number)
 

@@ -170,4 +170,45 @@ TEST_F(MenuTest, AWaitingFreePrizeIsClaimedOnceThroughItsDialog)
         << "a claimed prize starts a new countdown";
 }
 
+TEST_F(MenuTest, ABallIsBoughtWithEnoughCoinsAndNotWithTooFew)
+{
+    const json menu = Run("menu", "Menu", json::array({Tap(0.3, Where("Menu", "/Canvas/CharactersButton/Label"))}), 90);
+    EXPECT_EQ(menu.at("activeScene"), "Characters");
+
+    // The second ball costs 25 coins; its button is the middle one of three.
+    const json second = json::array({640, 360});
+    const auto okAt = [](const json& dump) {
+        for (const json& object : dump.at("objects"))
+            if (object.at("path").get<std::string>().starts_with("/Dialogs/") && object.value("text", "") == "OK" &&
+                object.at("activeInHierarchy").get<bool>())
+                return object.at("position");
+        return json::array({-1, -1});
+    };
+    const struct {
+        const char* name;
+        int coins;
+        bool unlocks;
+        int coinsAfter;
+    } cases[] = {{"enough", 30, true, 5}, {"too few", 24, false, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = Path(std::string("buy-") + c.name);
+        Run(std::string("new-") + c.name, "Characters", json::array(), 3, data);
+        SeedPreferences(data, {{"P0.TotalCoins", int32_t(c.coins)}});
+        const json asked = Run(std::string("ask-") + c.name, "Characters", json::array({Tap(0.3, second)}), 60, data);
+        EXPECT_EQ(asked.at("game").at("player").at("coins"), c.coins);
+        const json ok = okAt(asked);
+        ASSERT_NE(ok.at(0), -1) << "a click on a locked ball opens a dialog";
+        // Ok on the offer, then Ok on the announcement (or on the refusal, which ends it).
+        const json done = Run(std::string("done-") + c.name, "Characters",
+                              json::array({Tap(0.3, second), Tap(1.3, ok), Tap(2.3, ok)}), 200, data);
+        EXPECT_EQ(done.at("game").at("characters").at(1).at("unlocked"), c.unlocks);
+        EXPECT_EQ(done.at("game").at("player").at("coins"), c.coinsAfter);
+        EXPECT_FALSE(done.at("game").at("characters").at(2).at("unlocked").get<bool>());
+        EXPECT_EQ(okAt(done).at(0), -1) << "no dialog is left open";
+        const json again = Run(std::string("again-") + c.name, "Characters", json::array(), 3, data);
+        EXPECT_EQ(again.at("game").at("characters").at(1).at("unlocked"), c.unlocks) << "kept after a restart";
+    }
+}
+
 } // namespace
