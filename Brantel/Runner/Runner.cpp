@@ -23,6 +23,16 @@
 #include <filesystem>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+// A game built with the leak checker would fail every windowed run on what the system's desktop
+// bus and GL stack keep until the process ends (they are loaded with the window back-end, and
+// not ours to free). Defined here because every game's program goes through the runner.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\nleak:libepoxy.so\nleak:_dri.so\nleak:libgallium\nleak:libGLX_mesa.so\nleak:libLLVM\n";
+}
+#endif
+
 namespace Brantel::Runner {
 
 namespace {
