@@ -170,6 +170,19 @@ TEST_F(MenuTest, AWaitingFreePrizeIsClaimedOnceThroughItsDialog)
         << "a claimed prize starts a new countdown";
 }
 
+TEST_F(MenuTest, AWatchedAdvertGivesItsCoins)
+{
+    const json watched =
+        Run("advert", "Menu", json::array({Tap(0.3, Where("Menu", "/Canvas/WatchAdvertButton/Label"))}), 200);
+    EXPECT_EQ(watched.at("game").at("player").at("coins"), 25);
+    bool thanked = false;
+    for (const json& object : watched.at("objects"))
+        thanked |= object.at("path").get<std::string>().starts_with("/Dialogs/") &&
+                   object.value("text", "").find("25 coins") != std::string::npos &&
+                   object.at("activeInHierarchy").get<bool>();
+    EXPECT_TRUE(thanked) << "a dialog says what was earned";
+}
+
 TEST_F(MenuTest, ABallIsBoughtWithEnoughCoinsAndNotWithTooFew)
 {
     const json menu = Run("menu", "Menu", json::array({Tap(0.3, Where("Menu", "/Canvas/CharactersButton/Label"))}), 90);
