@@ -111,6 +111,9 @@ TEXTS = [
     ("LaneBall.Health", "Health {6:0}%", "Santé {6:0}%", "Gesundheit {6:0}%", "Salud {6:0}%"),
     ("LaneBall.Level", "Level {0}", "Niveau {0}", "Level {0}", "Nivel {0}"),
     ("LaneBall.Pause", "II", "II", "II", "II"),
+    ("LaneBall.Worlds", "Worlds", "Mondes", "Welten", "Mundos"),
+    ("LaneBall.FreePrize", "Free prize!", "Cadeau !", "Geschenk!", "¡Premio!"),
+    ("LaneBall.WatchAdvert", "Advert: +25", "Pub : +25", "Werbung: +25", "Anuncio: +25"),
     ("LaneBall.Steer", "Steer with the arrow keys, A and D, a drag or a tap on either side",
      "Dirige avec les flèches, A et D, en glissant ou en touchant un côté",
      "Lenke mit den Pfeiltasten, A und D, durch Ziehen oder Tippen auf eine Seite",
@@ -375,15 +378,29 @@ def make_level(number):
     objects.append(obj("Track", [transform()], track))
 
     mesh_id = s.id()
-    ball = obj("Ball", [transform((0, 0.4, 0)), comp("Engine.SphereCollider", {"radius": 0.4}),
+    ball_transform = s.id()
+    ball = obj("Ball", [dict(transform((0, 0.4, 0)), id=ball_transform), comp("Engine.SphereCollider", {"radius": 0.4}),
                         comp("Engine.Rigidbody", {"bodyType": "Kinematic", "useGravity": False}),
                         comp("LaneBall.RollingBall", {"forwardSpeed": speed, "laneWidth": LANE_WIDTH,
                                                       "laneCount": LANES, "rollingPart": {"ref": mesh_id}})],
                [obj("Mesh", [comp("Engine.Transform", {"localScale": [0.8, 0.8, 0.8]}, id=mesh_id),
                              comp("Engine.MeshFilter", {"primitive": "Sphere"}),
-                             comp("Engine.MeshRenderer", {"sharedMaterials": [asset("Materials/Ball")]})]),
-                camera((0, 2.4, -5.2), (16, 0, 0), rgb("#8EC5FF"))], tag="Player")
+                             comp("Engine.MeshRenderer", {"sharedMaterials": [asset("Materials/Ball")]})])],
+               tag="Player")
     objects.append(ball)
+    # The camera keeps its distance behind and above the ball; the
+    # sky is a gradient behind everything.
+    follow = camera((0, 2.8, -5.2), (16, 0, 0), rgb("#8EC5FF"))
+    follow["components"] += [
+        comp("Brantel.Display.Placement.Components.MoveWithTransform",
+             {"Target": {"ref": ball_transform}, "Smoothing": 50}),
+        comp("Brantel.Display.Components.GradientBackground",
+             {"TopColor": rgb("#4A7FD6"), "BottomColor": rgb("#CFE8FF"), "GradientLayer": 9})]
+    objects.append(follow)
+    # Debug aids: the log written to the data folder in debug builds, Win and Lose buttons.
+    objects.append(obj("Debugging", [
+        comp("Brantel.Debugging.Components.LogToDisk", {"LogFileName": "lane-ball-log.txt", "DebugBuildsOnly": True}),
+        comp("Brantel.Debugging.Components.DummyGameLoop", {"Placement": "BottomLeft"})]))
 
     pickup = [action("GameActionChangeLevelCoins", {"_amount": 1}),
               action("GameActionChangePlayerCoins", {"_amount": 1}),
@@ -487,33 +504,127 @@ def menu_basics(s):
             camera((0, 2.4, -5.2), (16, 0, 0), rgb("#8EC5FF")), showcase()]
 
 
+def localised(key):
+    return comp("Brantel.Localisation.Components.LocaliseText", {"Key": key})
+
+
+def load_scene(scene):
+    return comp("Brantel.UI.Buttons.Components.OnButtonClickLoadScene", {"SceneName": scene})
+
+
+def localised_button(scene, name, r, colour, key, label_size=30, extra=()):
+    """A button whose label follows the language; `extra` says what a click does."""
+    button = ui_button(scene, name, r, [], colour, key, label_size, extra)
+    button["children"][0]["components"].append(localised(key))
+    return button
+
+
+# Each language button is labelled in its own language, so it is never localised.
+LANGUAGES = [("English", "English"), ("French", "Français"), ("German", "Deutsch"), ("Spanish", "Español")]
+
+
 def make_menu():
     s = Scene()
     settings = window("Settings", 3000)
     settings["id"] = s.id()
+    languages = []
+    for i, (language, label) in enumerate(LANGUAGES):
+        languages.append(ui_button(s, f"Language{language}",
+                                   ui_rect((0.5, 0), (170, 52), ((i - 1.5) * 186, 84), (0.5, 0)),
+                                   [], rgb("#1B2A4A", 0.85), label, 24,
+                                   [comp("Brantel.Localisation.Components.OnButtonClickSetLanguage",
+                                         {"Language": language})]))
+    # The free prize: a claim button while a prize waits, the time to the next one otherwise.
+    available, counting = s.id(), s.id()
+    prize = obj("FreePrize", [ui_rect((0, 1), (280, 64), (24, -84), (0, 1)),
+                              comp("Brantel.FreePrize.Components.EnableIfPrizeAvailable", {
+                                  "Run": "Periodically", "PrizeAvailableGameObject": {"ref": available},
+                                  "PrizeCountdownGameObject": {"ref": counting}})], [
+        dict(localised_button(s, "FreePrizeButton", ui_rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
+                              rgb("#E3B341", 0.95), "LaneBall.FreePrize", 28,
+                              [comp("Brantel.FreePrize.Components.OnButtonClickShowFreePrizeDialog")]), id=available),
+        ui_text("TimeToPrize", "", ui_rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)), size=24, align="MiddleLeft",
+                extra=[comp("Brantel.FreePrize.Components.TimeToFreePrizeDisplay", {"Run": "Periodically"})]),
+    ])
+    prize["children"][1]["id"] = counting
     ui = [
-        ui_text("Title", "Lane Ball", ui_rect((0.5, 1), (800, 110), (0, -40), (0.5, 1)), size=86, bold=True),
+        prize,
+        localised_button(s, "WatchAdvertButton", ui_rect((0, 1), (280, 64), (24, -160), (0, 1)), rgb("#1B2A4A", 0.85),
+                         "LaneBall.WatchAdvert", 28,
+                         [comp("Brantel.Advertising.VideoAds.Components.OnButtonClickWatchAdvertForCoins",
+                               {"Coins": 25})]),
+        ui_text("Title", "LaneBall.Title", ui_rect((0.5, 1), (800, 110), (0, -40), (0.5, 1)), size=86, bold=True,
+                extra=[localised("LaneBall.Title")]),
         ui_text("Coins", "", ui_rect((0, 1), (300, 44), (24, -24), (0, 1)), size=32, colour=rgb("#FFD84D"),
                 align="MiddleLeft", extra=[comp("Brantel.GameStructure.Players.Components.ShowCoins",
                                                 {"LocalisationKey": "LaneBall.Coins"})]),
+        localised_button(s, "PlayButton", ui_rect((0.5, 0.5), (320, 96), (0, 20)), rgb("#2E9E62", 0.95),
+                         "LaneBall.Play", 44, [load_scene("LevelSelect")]),
         ui_button(s, "SettingsButton", ui_rect((1, 1), (220, 64), (-24, -24), (1, 1)),
                   [call(settings["id"], "Brantel.UI.Dialogs.Components.Settings", "Show")], rgb("#1B2A4A", 0.85),
-                  "Settings", 28),
-        ui_text("Hint", "Steer with the arrow keys, A and D, a drag or a tap on either side",
-                ui_rect((0.5, 0), (1100, 40), (0, 24), (0.5, 0)), size=24),
+                  "LaneBall.Settings", 28),
+        localised_button(s, "CharactersButton", ui_rect((0.5, 0.5), (320, 72), (0, -80)), rgb("#1B2A4A", 0.85),
+                         "LaneBall.Characters", 32, [load_scene("Characters")]),
+        obj("Languages", [ui_rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1))], languages),
+        ui_text("Hint", "LaneBall.Steer", ui_rect((0.5, 0), (1100, 40), (0, 24), (0.5, 0)), size=24,
+                extra=[localised("LaneBall.Steer")]),
     ]
-    s.roots = menu_basics(s) + [canvas(ui), settings]
+    ui[5]["children"][0]["components"].append(localised("LaneBall.Settings"))
+    free_prize = obj("FreePrizeManager", [comp("Brantel.FreePrize.Components.FreePrizeManager", {
+        "DelayRangeToNextCountdown": {"Min": 0, "Max": 0}, "TimeRangeToNextPrize": {"Min": 600, "Max": 1800},
+        "ValueRange": {"Min": 10, "Max": 20}, "SaveAcrossRestarts": True,
+        "PrizeDialogClosedAudioClip": asset("Sounds/Coin")})])
+    s.roots = menu_basics(s) + [free_prize, canvas(ui), settings]
     write_json("Menu.scene.json", s.document())
 
 
 def make_level_select():
     s = Scene()
-    ui = [ui_text("Title", "Choose a level", ui_rect((0.5, 1), (800, 90), (0, -30), (0.5, 1)), size=60, bold=True),
+    ui = [ui_text("Title", "LaneBall.Levels", ui_rect((0.5, 1), (800, 90), (0, -30), (0.5, 1)), size=60,
+                  bold=True, extra=[localised("LaneBall.Levels")]),
           ui_text("Coins", "", ui_rect((0, 1), (300, 44), (24, -24), (0, 1)), size=32, colour=rgb("#FFD84D"),
                   align="MiddleLeft", extra=[comp("Brantel.GameStructure.Players.Components.ShowCoins",
-                                                  {"LocalisationKey": "LaneBall.Coins"})])]
+                                                  {"LocalisationKey": "LaneBall.Coins"})]),
+          # A world button selects its world and shows the list again with that world's levels.
+          obj("WorldButtons", [ui_rect((0.5, 1), (500, 210), (0, -118), (0.5, 1)),
+                               comp("Engine.UI.GridLayoutGroup", {"cellSize": [180, 210], "spacing": [40, 0],
+                                                                  "childAlignment": "MiddleCenter",
+                                                                  "constraint": "FixedColumnCount",
+                                                                  "constraintCount": 2}),
+                               comp("Brantel.GameStructure.Worlds.Components.CreateWorldButtons",
+                                    {"ClickUnlockedSceneToLoad": "LevelSelect", "ClickToUnlock": True})]),
+          obj("LevelButtons", [ui_rect((0.5, 0), (1000, 200), (0, 110), (0.5, 0)),
+                               comp("Engine.UI.GridLayoutGroup", {"cellSize": [150, 176], "spacing": [14, 12],
+                                                                  "childAlignment": "MiddleCenter",
+                                                                  "constraint": "FixedColumnCount",
+                                                                  "constraintCount": 5}),
+                               comp("Brantel.GameStructure.Levels.Components.CreateLevelButtons",
+                                    {"ClickUnlockedSceneToLoad": "Level{0}"})]),
+          localised_button(s, "BackButton", ui_rect((0, 0), (200, 64), (24, 24), (0, 0)), rgb("#1B2A4A", 0.85),
+                           "LaneBall.Back", 28, [load_scene("Menu")])]
     s.roots = menu_basics(s) + [canvas(ui)]
     write_json("LevelSelect.scene.json", s.document())
+
+
+def make_characters():
+    """The balls: a click selects an unlocked one or offers to buy a locked one with coins."""
+    s = Scene()
+    ui = [ui_text("Title", "LaneBall.Characters", ui_rect((0.5, 1), (800, 90), (0, -30), (0.5, 1)), size=60,
+                  bold=True, extra=[localised("LaneBall.Characters")]),
+          ui_text("Coins", "", ui_rect((0, 1), (300, 44), (24, -24), (0, 1)), size=32, colour=rgb("#FFD84D"),
+                  align="MiddleLeft", extra=[comp("Brantel.GameStructure.Players.Components.ShowCoins",
+                                                  {"LocalisationKey": "LaneBall.Coins"})]),
+          obj("CharacterButtons", [ui_rect((0.5, 0.5), (700, 240), (0, 0)),
+                                   comp("Engine.UI.GridLayoutGroup", {"cellSize": [200, 240], "spacing": [30, 0],
+                                                                      "childAlignment": "MiddleCenter",
+                                                                      "constraint": "FixedColumnCount",
+                                                                      "constraintCount": 3}),
+                                   comp("Brantel.GameStructure.Characters.Components.CreateCharacterButtons",
+                                        {"SelectionMode": "Select", "ClickToUnlock": True})]),
+          localised_button(s, "BackButton", ui_rect((0, 0), (200, 64), (24, 24), (0, 0)), rgb("#1B2A4A", 0.85),
+                           "LaneBall.Back", 28, [load_scene("Menu")])]
+    s.roots = menu_basics(s) + [canvas(ui)]
+    write_json("Characters.scene.json", s.document())
 
 
 def make_prefabs():
@@ -521,7 +632,8 @@ def make_prefabs():
         transform(), comp("Engine.ParticleSystem", {"duration": 0.2, "looping": False, "playOnAwake": True,
                                                      "startLifetime": 0.4, "startSpeed": 2.5, "startSize": 0.12,
                                                      "startColor": rgb("#FFE9A0"), "rateOverTime": 60,
-                                                     "maxParticles": 16, "coneAngle": 60})])})
+                                                     "maxParticles": 16, "coneAngle": 60}),
+        comp("Brantel.Display.Components.AutoDestructWhenParticleSystemFinished")])})
 
 
 def main():
@@ -531,6 +643,7 @@ def main():
     make_prefabs()
     make_menu()
     make_level_select()
+    make_characters()
     for number in range(1, WORLDS[-1][1] + 1):
         make_level(number)
 

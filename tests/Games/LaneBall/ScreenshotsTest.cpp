@@ -59,6 +59,15 @@ const Color kLane(0.227f, 0.290f, 0.420f, 1);
 const Color kWhite(1, 1, 1, 1);
 const Color kCoinText(1.0f, 0.847f, 0.302f, 1);
 const Color kPanel(0.976f, 0.98f, 0.992f, 1);
+// The level's sky, from the top of the screen to the bottom.
+const Color kSkyTop(0.290f, 0.498f, 0.839f, 1);
+const Color kSkyBottom(0.812f, 0.910f, 1.0f, 1);
+
+Color SkyAt(float fromTop)
+{
+    return Color(kSkyTop.r + (kSkyBottom.r - kSkyTop.r) * fromTop, kSkyTop.g + (kSkyBottom.g - kSkyTop.g) * fromTop,
+                 kSkyTop.b + (kSkyBottom.b - kSkyTop.b) * fromTop, 1);
+}
 
 TEST_F(ScreenshotsTest, TheMenuShowsTheTitleOverTheSkyAndTheLane)
 {
@@ -66,7 +75,7 @@ TEST_F(ScreenshotsTest, TheMenuShowsTheTitleOverTheSkyAndTheLane)
     if (!shot)
         GTEST_SKIP() << "no window";
     EXPECT_GT(Share(*shot, {0.3f, 0.05f, 0.7f, 0.2f}, kWhite, 0.1f), 0.05f) << "the title";
-    EXPECT_GT(Share(*shot, {0.0f, 0.25f, 0.2f, 0.4f}, kSky), 0.8f) << "the sky at the side";
+    EXPECT_GT(Share(*shot, {0.8f, 0.25f, 1.0f, 0.4f}, kSky), 0.8f) << "the sky at the side";
     EXPECT_GT(Share(*shot, {0.45f, 0.85f, 0.55f, 1.0f}, kLane, 0.12f), 0.3f) << "the lane under the ball";
 }
 
@@ -78,7 +87,8 @@ TEST_F(ScreenshotsTest, ALevelInPlayShowsTheLaneTheBallAndTheCounters)
     EXPECT_GT(Share(*shot, {0.0f, 0.0f, 0.2f, 0.08f}, kCoinText, 0.12f), 0.02f) << "the coin counter, top left";
     EXPECT_GT(Share(*shot, {0.3f, 0.85f, 0.7f, 1.0f}, kLane, 0.12f), 0.3f) << "the lane ahead of the camera";
     EXPECT_GT(Share(*shot, {0.44f, 0.55f, 0.56f, 0.8f}, Color(0.9f, 0.9f, 0.92f, 1), 0.15f), 0.05f) << "the ball";
-    EXPECT_GT(Share(*shot, {0.0f, 0.3f, 0.1f, 0.45f}, kSky, 0.1f), 0.8f) << "the sky beside the lane";
+    EXPECT_GT(Share(*shot, {0.9f, 0.25f, 0.95f, 0.28f}, SkyAt(0.265f), 0.05f), 0.8f) << "the sky, high up";
+    EXPECT_GT(Share(*shot, {0.9f, 0.5f, 0.95f, 0.53f}, SkyAt(0.515f), 0.05f), 0.8f) << "the sky, lighter lower down";
 }
 
 TEST_F(ScreenshotsTest, TheGameOverWindowShowsOverTheLostLevel)
@@ -87,7 +97,7 @@ TEST_F(ScreenshotsTest, TheGameOverWindowShowsOverTheLostLevel)
     if (!shot)
         GTEST_SKIP() << "no window";
     EXPECT_GT(Share(*shot, {0.4f, 0.3f, 0.6f, 0.7f}, kPanel, 0.05f), 0.3f) << "the window's panel";
-    EXPECT_LT(Share(*shot, {0.0f, 0.3f, 0.1f, 0.45f}, kSky, 0.05f), 0.2f) << "the backdrop dims the sky";
+    EXPECT_LT(Share(*shot, {0.9f, 0.25f, 0.95f, 0.28f}, SkyAt(0.265f), 0.05f), 0.2f) << "the backdrop dims the sky";
 }
 
 } // namespace
