@@ -11,8 +11,7 @@ void LocaliseSpriteRenderer::Awake()
     if (auto* renderer = GetComponent<Engine::SpriteRenderer>())
         m_renderer = Engine::Ref<Engine::SpriteRenderer>(renderer);
     else
-        Engine::Log::Error("LocaliseSpriteRenderer: No sprite renderer found on " + gameObject()->name(),
-                                     this);
+        Engine::Log::Error("LocaliseSpriteRenderer: No sprite renderer found on " + gameObject()->name(), this);
     ShowSprite();
     RunOnMessage::Awake();
 }
