@@ -130,6 +130,11 @@ const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& 
     return nullptr;
 }
 
+nlohmann::json Tap(double time, const nlohmann::json& at)
+{
+    return nlohmann::json{{"time", time}, {"type", "tap"}, {"x", at.at(0)}, {"y", at.at(1)}, {"duration", 0.05}};
+}
+
 const nlohmann::json* FindObjectEnding(const nlohmann::json& dump, const std::string& suffix)
 {
     for (const nlohmann::json& object : dump.at("objects")) {

@@ -30,6 +30,9 @@ const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& 
 /// The first object entry whose path ends with `suffix`, or null.
 const nlohmann::json* FindObjectEnding(const nlohmann::json& dump, const std::string& suffix);
 
+/// An input-script tap at `time` seconds on the screen point `at` ([x, y]).
+nlohmann::json Tap(double time, const nlohmann::json& at);
+
 /// Key presses that steer the ball of a level through every coin and star in the order it
 /// reaches them, changing lane just after each pickup; an input script.
 nlohmann::json SteerThroughPickups(const nlohmann::json& level);

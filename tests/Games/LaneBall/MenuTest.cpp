@@ -9,12 +9,8 @@
 
 namespace {
 
+using LaneBallRun::Tap;
 using nlohmann::json;
-
-json Tap(double time, const json& at)
-{
-    return json{{"time", time}, {"type", "tap"}, {"x", at.at(0)}, {"y", at.at(1)}, {"duration", 0.05}};
-}
 
 std::string Text(const json& dump, const std::string& path)
 {

@@ -9,6 +9,7 @@
 
 namespace {
 
+using LaneBallRun::Tap;
 using nlohmann::json;
 
 const json& Level(const json& dump, int world, int number)
@@ -23,11 +24,6 @@ bool ActiveInHierarchy(const json& dump, const std::string& suffix)
 {
     const json* object = LaneBallRun::FindObjectEnding(dump, suffix);
     return object && object->at("activeInHierarchy").get<bool>();
-}
-
-json Tap(double time, const json& at)
-{
-    return json{{"time", time}, {"type", "tap"}, {"x", at.at(0)}, {"y", at.at(1)}, {"duration", 0.05}};
 }
 
 class PlayThroughTest : public ::testing::Test {
