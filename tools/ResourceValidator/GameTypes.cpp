@@ -3,6 +3,7 @@
 #include "App/AppTypes.h"
 #include "Brantel/BrantelTypes.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "LaneBallTypes.h"
 
 namespace Tools {
 
@@ -10,6 +11,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry)
 {
     registry.RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
     registry.RegisterLibrary("App", &RegisterAppTypes);
+    registry.RegisterLibrary("LaneBall", &LaneBall::RegisterTypes);
 }
 
 } // namespace Tools
