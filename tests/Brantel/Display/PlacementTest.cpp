@@ -86,23 +86,20 @@ TEST_F(PlacementTest, MoveWithTransformEasesTowardsTheTargetPlusTheStartOffset)
     ExpectNear(follower->transform()->position(), {10, 6, -5}, 1e-3f);
 }
 
-TEST_F(PlacementTest, MoveWithTransformFrozenAxisApproachesOwnPositionPlusOffset)
+TEST_F(PlacementTest, MoveWithTransformFrozenAxisHoldsItsPlaceWhileTheOthersFollow)
 {
     GameObject* target = GameObject::Create("Target");
     GameObject* follower = GameObject::Create("Follower");
-    follower->transform()->SetPosition({0, 2, 0});
+    follower->transform()->SetPosition({1, 2, 0});
     auto* move = follower->AddComponent<MoveWithTransform>();
     move->Target = target->transform();
     move->FreezeY = true;
     Step();
-    target->transform()->SetPosition({0, -50, 0});
-    const float t = 5 * Engine::Time::fixedDeltaTime();
-    float y = follower->transform()->position().y;
-    for (int step = 0; step < 4; ++step) {
-        y += 2 * t; // the goal is always own y + 2, never the target's y
-        runtime().Step(Engine::Time::fixedDeltaTime());
-    }
-    EXPECT_NEAR(follower->transform()->position().y, y, 1e-4f);
+    target->transform()->SetPosition({10, -50, 0});
+    Step(400);
+    // y neither follows the target down nor creeps by the start offset (2) each step; x keeps
+    // the start offset (1) to the target.
+    ExpectNear(follower->transform()->position(), {11, 2, 0}, 1e-3f);
 }
 
 TEST_F(PlacementTest, MoveWithTransformWithoutTargetStaysAndLookAtTurnsLate)

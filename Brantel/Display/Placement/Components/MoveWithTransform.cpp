@@ -22,10 +22,12 @@ void MoveWithTransform::FixedUpdate()
     Engine::Transform* own = transform();
     const Engine::Vector3 current = own->position();
     const Engine::Vector3 targetPosition = target->position();
-    const Engine::Vector3 goal =
-        Engine::Vector3(FreezeX ? current.x : targetPosition.x, FreezeY ? current.y : targetPosition.y,
-                        FreezeZ ? current.z : targetPosition.z) +
-        m_offset;
+    // A frozen axis holds its place. Adding the start offset to it as well (own y + offset y, as
+    // first specified) moved it by the offset every step, so a camera above its target climbed
+    // without end.
+    const Engine::Vector3 follow = targetPosition + m_offset;
+    const Engine::Vector3 goal(FreezeX ? current.x : follow.x, FreezeY ? current.y : follow.y,
+                               FreezeZ ? current.z : follow.z);
     const float t = Engine::Mathf::Clamp01(Smoothing * Engine::Time::fixedDeltaTime());
     own->SetPosition(current + (goal - current) * t);
 }
