@@ -1,12 +1,10 @@
 #include "LaneBallRun.h"
 
-#include <sys/wait.h>
+#include "support/ProgramRun.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,13 +12,7 @@ namespace LaneBallRun {
 
 namespace {
 
-std::string Quote(const std::string& arg)
-{
-    std::string out = "'";
-    for (char c : arg)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using Testing::ShellQuote;
 
 nlohmann::json ReadJson(const std::string& path)
 {
@@ -86,22 +78,10 @@ static Result Start(std::string command, std::vector<std::string> args, const st
         args.push_back("--dump");
         args.push_back(dumpPath);
     }
-    // Appended piecewise: `" " + Quote(arg)` trips a false -Werror=restrict in GCC 12 at -O3.
-    for (const std::string& arg : args) {
-        command += ' ';
-        command += Quote(arg);
-    }
-    command += " 2>&1";
+    const Testing::ProgramOutput run = Testing::RunProgram(std::move(command), args);
     Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.status = run.status;
+    result.output = run.output;
     if (!dumpPath.empty())
         result.dump = ReadJson(dumpPath);
     return result;
@@ -109,17 +89,14 @@ static Result Start(std::string command, std::vector<std::string> args, const st
 
 Result Run(std::vector<std::string> args, const std::string& dumpPath)
 {
-    return Start("env -u DISPLAY -u WAYLAND_DISPLAY " + Quote(LANE_BALL_EXECUTABLE) + " --headless", std::move(args),
-                 dumpPath);
+    return Start("env -u DISPLAY -u WAYLAND_DISPLAY " + ShellQuote(LANE_BALL_EXECUTABLE) + " --headless",
+                 std::move(args), dumpPath);
 }
 
 Result RunWindowed(std::vector<std::string> args, const std::string& dumpPath)
 {
-    // The display's client library keeps a little memory to the end, which is not ours.
-    const std::string suppressions = std::filesystem::temp_directory_path() / "lane-ball-leaks.supp";
-    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
-    return Start("env LSAN_OPTIONS=suppressions=" + Quote(suppressions) + " " + Quote(LANE_BALL_EXECUTABLE),
-                 std::move(args), dumpPath);
+    // The program's sanitizer build already leaves the system's display libraries out of its leak report.
+    return Start("env " + ShellQuote(LANE_BALL_EXECUTABLE), std::move(args), dumpPath);
 }
 
 const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path)
