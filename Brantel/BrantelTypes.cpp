@@ -419,6 +419,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Input::Components::OnEscapeLoadScene::RegisterType(registry);
     Input::Components::OnEscapeLoadLevel::RegisterType(registry);
     Input::Components::OnEscapeQuit::RegisterType(registry);
+    Input::Components::OnEscapePauseLevel::RegisterType(registry);
     GameItems::Components::SetImageColorFromCounter::RegisterType(registry);
     GameItems::Components::SetSpriteRendererColorFromCounter::RegisterType(registry);
     GameItems::Components::SetTextColorFromCounter::RegisterType(registry);
