@@ -354,16 +354,10 @@ def part(scene, name, primitive, finishes, position, size, parent_scale=(1, 1, 1
     local_position = [position[i] / parent_scale[i] for i in range(3)]
     materials = [asset(f"Materials/{f}") for f in finishes]
     shape = collider or ("Engine.SphereCollider" if primitive == "Sphere" else "Engine.BoxCollider")
-    shape_fields = None
-    if shape == "Engine.SphereCollider" and primitive != "Sphere":
-        # A disc's outline: the engine scales a sphere's radius by the largest axis of the
-        # object's scale taken axis by axis (rotation aside), so the radius undoes that.
-        lossy = [parent_scale[i] * local_scale[i] for i in range(3)]
-        shape_fields = {"radius": round(0.5 * max(size[0], size[2]) / max(lossy), 4)}
     return scene.obj(name, [
         comp("Engine.MeshFilter", {"primitive": primitive}),
         comp("Engine.MeshRenderer", {"sharedMaterials": [materials[0]]}),
-        comp(shape, shape_fields),
+        comp(shape),
         comp("ClickObjectToChangeColor", {"materials": materials}),
     ], transform=transform(local_position, euler, local_scale))
 
