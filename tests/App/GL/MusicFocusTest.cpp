@@ -4,9 +4,10 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Rendering/GL/GLPresentation.h"
 
-#include "support/EngineTest.h"
+// For the window and the leak checker's view of the system GL stack; the window is opened here,
+// hidden.
+#include "support/WindowedTest.h"
 
 #include <SDL2/SDL.h>
 
