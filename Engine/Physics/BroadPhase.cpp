@@ -9,11 +9,11 @@ namespace {
 
 // A box counts as small up to this share of a cell, so rounding in the cell arithmetic can
 // never put two touching small boxes more than one cell apart.
-constexpr double kSmallShare = 0.875;
+constexpr double kBroadPhaseSmallShare = 0.875;
 // Beyond this a coordinate cannot be given a cell; such a box is treated as large.
-constexpr double kCellLimit = 2.0e9;
+constexpr double kBroadPhaseCellLimit = 2.0e9;
 
-uint64_t HashOfCell(uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
+uint64_t BroadPhaseCellHash(uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
 
 } // namespace
 
@@ -76,15 +76,15 @@ void BroadPhase::Build(const std::vector<Box>& boxes)
         const double v = static_cast<double>(b.min[axisV]) * inverse;
         const double sizeU = static_cast<double>(b.max[axisU]) - b.min[axisU];
         const double sizeV = static_cast<double>(b.max[axisV]) - b.min[axisV];
-        const bool small = sizeU <= kSmallShare * cell && sizeV <= kSmallShare * cell && std::fabs(u) < kCellLimit &&
-                           std::fabs(v) < kCellLimit;
+        const bool small = sizeU <= kBroadPhaseSmallShare * cell && sizeV <= kBroadPhaseSmallShare * cell &&
+                           std::fabs(u) < kBroadPhaseCellLimit && std::fabs(v) < kBroadPhaseCellLimit;
         if (!small) {
             m_large.push_back(i);
             continue;
         }
         const uint64_t key = KeyOf(static_cast<int32_t>(std::floor(u)), static_cast<int32_t>(std::floor(v)));
         const size_t mask = m_cells.size() - 1;
-        size_t slot = HashOfCell(key) >> 32 & mask;
+        size_t slot = BroadPhaseCellHash(key) >> 32 & mask;
         while (m_cells[slot].first != kNone && m_cells[slot].key != key)
             slot = (slot + 1) & mask;
         Cell& c = m_cells[slot];
@@ -103,7 +103,7 @@ void BroadPhase::Build(const std::vector<Box>& boxes)
 uint32_t BroadPhase::Find(uint64_t key) const
 {
     const size_t mask = m_cells.size() - 1;
-    for (size_t slot = HashOfCell(key) >> 32 & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = BroadPhaseCellHash(key) >> 32 & mask;; slot = (slot + 1) & mask) {
         if (m_cells[slot].first == kNone)
             return kNone;
         if (m_cells[slot].key == key)
