@@ -35,6 +35,7 @@ struct Collision2D;
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
+    Behaviour* AsBehaviour() final { return this; }
 
     bool enabled() const { return m_enabled; }
     /// Takes effect at once, also from inside a hook: a started behaviour enabled during a phase is

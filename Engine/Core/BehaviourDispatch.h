@@ -27,7 +27,7 @@ void SendToBehaviours(GameObject* target, const char* hook, DispatchTo who, Fn&&
     std::vector<Ref<Behaviour>> spilled;
     size_t count = 0;
     for (const auto& c : target->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (Behaviour* b = c ? c->AsBehaviour() : nullptr) {
             if (count < kInline)
                 inlined[count] = Ref<Behaviour>(b);
             else

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -24,6 +25,10 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+
+    /// This component as a behaviour, or none: for per-object event delivery, which asks it of
+    /// every component and cannot afford a cast through the class hierarchy each time.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     friend class GameObject;

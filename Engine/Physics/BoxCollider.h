@@ -25,6 +25,7 @@ public:
 
     Bounds bounds() const override;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+    Form form() const override { return Form::Box; }
     OrientedBox worldBox() const;
 
 private:

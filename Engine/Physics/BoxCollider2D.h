@@ -16,6 +16,7 @@ public:
 
     Bounds bounds() const override;
     bool OverlapPoint(Vector2 point) const override;
+    Form form() const override { return Form::Box; }
     /// Half of the scaled size.
     Vector2 worldHalfSize() const;
 

@@ -27,6 +27,9 @@ public:
     Rigidbody* attachedRigidbody() const;
     /// Nearest hit of `ray` within `maxDistance`, ignoring whether the shape is enabled.
     virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
+    /// The exact form, so contact detection picks its overlap test without a cast per shape.
+    enum class Form : uint8_t { Sphere, Box, Other };
+    virtual Form form() const { return Form::Other; }
 
     void OnDestroy() override;
 

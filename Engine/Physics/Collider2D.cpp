@@ -29,6 +29,9 @@ void Collider2D::OnDestroy()
 
 Vector2 Collider2D::worldCenter() const
 {
+    // Most shapes sit on their object's origin, which needs no matrix.
+    if (m_offset == Vector2(0, 0))
+        return Vector2(transform()->position());
     const Vector3 p = transform()->TransformPoint(Vector3(m_offset, 0));
     return Vector2(p.x, p.y);
 }

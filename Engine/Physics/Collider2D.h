@@ -26,6 +26,9 @@ public:
     virtual Bounds bounds() const = 0;
     /// True when the world point (x, y) lies inside the shape.
     virtual bool OverlapPoint(Vector2 point) const = 0;
+    /// The exact form, so contact detection picks its overlap test without a cast per shape.
+    enum class Form : uint8_t { Circle, Box, Other };
+    virtual Form form() const { return Form::Other; }
     /// The body on this object or the nearest ancestor, or none.
     Rigidbody2D* attachedRigidbody() const;
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -45,24 +46,25 @@ std::array<GameObject*, 2> Receivers(Component* shape, Body* body)
 }
 
 // Indexes the live bodies of kind Body by their object.
-template <class Body>
-void IndexBodies(std::unordered_map<const GameObject*, Component*>& owners)
+template <class Body, class Index>
+void IndexBodies(Index& owners)
 {
-    owners.clear();
-    for (Body* b : InstanceList<Body>::All())
+    const auto& bodies = InstanceList<Body>::All();
+    owners.Clear(bodies.size());
+    for (Body* b : bodies)
         if (b->gameObject() && !b->IsMarkedForDestruction())
-            owners.emplace(b->gameObject(), b);
+            owners.Add(b->gameObject(), b);
 }
 
 // The body on the shape's object or the nearest ancestor, as attachedRigidbody finds it.
-template <class Body>
-Body* BodyOf(const Component* shape, const std::unordered_map<const GameObject*, Component*>& owners)
+template <class Body, class Index>
+Body* BodyOf(const Component* shape, const Index& owners)
 {
     if (owners.empty())
         return nullptr;
     for (const Transform* t = shape->transform(); t; t = t->parent())
-        if (auto it = owners.find(t->gameObject()); it != owners.end())
-            return static_cast<Body*>(it->second);
+        if (Component* body = owners.Find(t->gameObject()))
+            return static_cast<Body*>(body);
     return nullptr;
 }
 
@@ -70,6 +72,49 @@ Vector3 VelocityOf(Rigidbody* b) { return b ? b->velocity() : Vector3(0); }
 Vector2 VelocityOf(Rigidbody2D* b) { return b ? b->velocity() : Vector2(0); }
 
 } // namespace
+
+void SimpleContactWorld::BodyIndex::Clear(size_t expected)
+{
+    size_t size = 16;
+    while (size < 2 * expected)
+        size *= 2;
+    m_slots.assign(size, Slot{});
+    m_count = 0;
+}
+
+size_t SimpleContactWorld::BodyIndex::SlotOf(const GameObject* owner) const
+{
+    const uint64_t hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(owner) >> 4) * 0x9E3779B97F4A7C15ull;
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = static_cast<size_t>(hash >> 32) & mask;
+    while (m_slots[slot].owner && m_slots[slot].owner != owner)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void SimpleContactWorld::BodyIndex::Add(const GameObject* owner, Component* body)
+{
+    if (2 * (m_count + 1) > m_slots.size()) {
+        // More bodies than announced: grow, keeping what is there.
+        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(std::max<size_t>(16, m_slots.size() * 2)));
+        m_count = 0;
+        for (const Slot& kept : old)
+            if (kept.owner)
+                Add(kept.owner, kept.body);
+    }
+    Slot& slot = m_slots[SlotOf(owner)];
+    if (slot.owner)
+        return;
+    slot = Slot{owner, body};
+    ++m_count;
+}
+
+Component* SimpleContactWorld::BodyIndex::Find(const GameObject* owner) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    return m_slots[SlotOf(owner)].body;
+}
 
 void SimpleContactWorld::Integrate(float step)
 {
@@ -91,25 +136,22 @@ void SimpleContactWorld::Collect3D()
         if (!c->isActiveAndEnabled())
             continue;
         Rigidbody* body = BodyOf<Rigidbody>(c, m_bodyOwners);
-        Shape s{c,
-                body,
-                c->bounds(),
-                c->isTrigger(),
-                body ? static_cast<int>(body->bodyType()) : kNoBody,
-                Kind::Other,
-                {},
-                {},
-                {},
-                0};
-        if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+        // Filled in place: a record built on the stack and copied stalls on its partial writes.
+        Shape& s = m_shapes3D.emplace_back();
+        s.collider = c;
+        s.body = body;
+        s.box = c->bounds();
+        s.trigger = c->isTrigger();
+        s.bodyKind = body ? static_cast<int>(body->bodyType()) : kNoBody;
+        if (c->form() == Collider::Form::Box) {
             s.kind = Kind::Box;
-            s.obb = box->worldBox();
-        } else if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
+            s.obb = static_cast<BoxCollider*>(c)->worldBox();
+        } else if (c->form() == Collider::Form::Sphere) {
+            const auto* sphere = static_cast<SphereCollider*>(c);
             s.kind = Kind::Sphere;
             s.centre = sphere->worldCenter();
             s.radius = sphere->worldRadius();
         }
-        m_shapes3D.push_back(s);
     }
 }
 
@@ -123,9 +165,14 @@ void SimpleContactWorld::Collect2D()
         Rigidbody2D* body = BodyOf<Rigidbody2D>(c, m_bodyOwners);
         if (body && !body->simulated())
             continue;
-        Shape s{c,  body, {}, c->isTrigger(), body ? static_cast<int>(body->bodyType()) : kNoBody, Kind::Other, {},
-                {}, {},   0};
-        if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
+        Shape& s = m_shapes2D.emplace_back();
+        s.collider = c;
+        s.body = body;
+        s.trigger = c->isTrigger();
+        s.bodyKind = body ? static_cast<int>(body->bodyType()) : kNoBody;
+        const Collider2D::Form form = c->form();
+        if (form == Collider2D::Form::Circle) {
+            const auto* circle = static_cast<CircleCollider2D*>(c);
             // The box from the same centre and radius, each worked out once.
             s.kind = Kind::Circle;
             s.centre = Vector3(circle->worldCenter(), 0);
@@ -133,13 +180,12 @@ void SimpleContactWorld::Collect2D()
             s.box = Bounds(s.centre, Vector3(s.radius * 2, s.radius * 2, 0));
         } else {
             s.box = c->bounds();
-            if (auto* rect = dynamic_cast<BoxCollider2D*>(c)) {
+            if (form == Collider2D::Form::Box) {
                 s.kind = Kind::Rect;
-                s.rect = RectOf(rect);
+                s.rect = RectOf(static_cast<BoxCollider2D*>(c));
             }
         }
         s.box.center.z = 0; // depth plays no part in 2D
-        m_shapes2D.push_back(s);
     }
 }
 
@@ -178,44 +224,38 @@ bool SimpleContactWorld::Touching(const Shape& a, const Shape& b, bool is2D)
     return true; // an unknown shape kind: its box is all we know
 }
 
-void SimpleContactWorld::Sweep(std::vector<Shape>& shapes, bool is2D)
+void SimpleContactWorld::FindContacts(const std::vector<Shape>& shapes, bool is2D)
 {
-    m_order.clear();
-    m_order.reserve(shapes.size());
-    for (uint32_t i = 0; i < shapes.size(); ++i) {
-        const Vector3 lo = shapes[i].box.min(), hi = shapes[i].box.max();
-        m_order.push_back({lo.x, hi.x, lo.y, hi.y, lo.z, hi.z, i});
-    }
-    std::sort(m_order.begin(), m_order.end(), [](const SweepEntry& x, const SweepEntry& y) { return x.minX < y.minX; });
-    for (size_t i = 0; i < m_order.size(); ++i) {
-        const SweepEntry& ea = m_order[i];
-        for (size_t j = i + 1; j < m_order.size(); ++j) {
-            const SweepEntry& eb = m_order[j];
-            if (eb.minX > ea.maxX)
-                break;
-            // The boxes' overlap test (x is known to overlap from the sweep).
-            if (ea.minY > eb.maxY || eb.minY > ea.maxY || ea.minZ > eb.maxZ || eb.minZ > ea.maxZ)
-                continue;
-            const Shape& a = shapes[ea.shape];
-            const Shape& b = shapes[eb.shape];
-            if (a.bodyKind == kNoBody && b.bodyKind == kNoBody)
-                continue;
-            if (a.body && a.body == b.body)
-                continue;
-            const bool trigger = a.trigger || b.trigger;
-            const bool anyMoving = a.bodyKind <= 1 || b.bodyKind <= 1;
-            const bool anyDynamic = a.bodyKind == 0 || b.bodyKind == 0;
-            if (!anyMoving || (!trigger && !anyDynamic))
-                continue;
-            if (!Touching(a, b, is2D))
-                continue;
-            // Creation order decides which side is "a", so the calls come in a stable order.
-            if (a.collider->GetInstanceID() < b.collider->GetInstanceID())
-                Note(a, b, trigger, is2D);
-            else
-                Note(b, a, trigger, is2D);
+    m_boxes.clear();
+    m_boxes.reserve(shapes.size());
+    for (const Shape& s : shapes) {
+        const Vector3 lo = s.box.min(), hi = s.box.max();
+        BroadPhase::Box& box = m_boxes.emplace_back();
+        for (int axis = 0; axis < 3; ++axis) {
+            box.min[axis] = lo[axis];
+            box.max[axis] = hi[axis];
         }
     }
+    m_broadPhase.FindPairs(m_boxes, [&](uint32_t i, uint32_t j) {
+        const Shape& a = shapes[i];
+        const Shape& b = shapes[j];
+        if (a.bodyKind == kNoBody && b.bodyKind == kNoBody)
+            return;
+        if (a.body && a.body == b.body)
+            return;
+        const bool trigger = a.trigger || b.trigger;
+        const bool anyMoving = a.bodyKind <= 1 || b.bodyKind <= 1;
+        const bool anyDynamic = a.bodyKind == 0 || b.bodyKind == 0;
+        if (!anyMoving || (!trigger && !anyDynamic))
+            return;
+        if (!Touching(a, b, is2D))
+            return;
+        // Creation order decides which side is "a", so the calls come in a stable order.
+        if (a.collider->GetInstanceID() < b.collider->GetInstanceID())
+            Note(a, b, trigger, is2D);
+        else
+            Note(b, a, trigger, is2D);
+    });
 }
 
 void SimpleContactWorld::Note(const Shape& a, const Shape& b, bool trigger, bool is2D)
@@ -252,25 +292,26 @@ void SimpleContactWorld::Step(float step)
     Collect3D();
     Collect2D();
     m_events.clear();
-    Sweep(m_shapes3D, false);
-    Sweep(m_shapes2D, true);
+    FindContacts(m_shapes3D, false);
+    FindContacts(m_shapes2D, true);
 
     // Pairs no longer touching (moved apart, disabled, deactivated, or a side gone).
-    std::vector<Event> exits;
+    // Step is never re-entered, so its list of calls is kept from step to step.
+    std::vector<Event>& events = m_dispatchList;
+    events.clear();
     for (auto it = m_contacts.begin(); it != m_contacts.end();) {
         if (it->second.seenStep != m_step) {
             const Contact& c = it->second;
-            exits.push_back({c.a, c.b, c.bodyA, c.bodyB, c.trigger, c.is2D, Phase::Exit});
+            events.push_back({c.a, c.b, c.bodyA, c.bodyB, c.trigger, c.is2D, Phase::Exit});
             it = m_contacts.erase(it);
         } else {
             ++it;
         }
     }
-    std::sort(exits.begin(), exits.end(), [](const Event& x, const Event& y) {
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
         return x.a.handle().index != y.a.handle().index ? x.a.handle().index < y.a.handle().index
                                                         : x.b.handle().index < y.b.handle().index;
     });
-    std::vector<Event> events = std::move(exits);
     events.insert(events.end(), m_events.begin(), m_events.end());
     m_events.clear();
 
@@ -278,6 +319,7 @@ void SimpleContactWorld::Step(float step)
     for (const Event& e : events)
         Dispatch(e);
     m_dispatching = false;
+    events.clear();
 }
 
 void SimpleContactWorld::Dispatch(const Event& e)

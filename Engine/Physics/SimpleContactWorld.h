@@ -1,7 +1,7 @@
 #pragma once
-// Contact detection without collision response: bodies move by simple integration, a
-// sort-and-sweep broad phase on x finds candidate pairs, exact overlap tests decide, and the
-// touching set is compared with the previous step's to raise enter, stay and exit.
+// Contact detection without collision response: bodies move by simple integration, a grid
+// broad phase finds the pairs whose boxes overlap, exact overlap tests decide, and the touching
+// set is compared with the previous step's to raise enter, stay and exit.
 //
 // A pair is considered only when at least one side has a body that is not static; a solid pair
 // (neither shape a trigger) also needs one dynamic body. Shapes on the same body never touch.
@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Physics/Bounds.h"
+#include "Engine/Physics/BroadPhase.h"
 #include "Engine/Physics/ContactWorld.h"
 #include "Engine/Physics/Overlap.h"
 
@@ -35,12 +36,12 @@ public:
 private:
     enum class Kind : uint8_t { Box, Sphere, Rect, Circle, Other };
     struct Shape {
-        Component* collider;
-        Component* body; // Rigidbody / Rigidbody2D, or none
+        Component* collider = nullptr;
+        Component* body = nullptr; // Rigidbody / Rigidbody2D, or none
         Bounds box;
-        bool trigger;
-        int bodyKind; // 0 dynamic, 1 kinematic, 2 static, 3 none
-        Kind kind;
+        bool trigger = false;
+        int bodyKind = 3; // 0 dynamic, 1 kinematic, 2 static, 3 none
+        Kind kind = Kind::Other;
         // World geometry, worked out once per step.
         OrientedBox obb; // Box
         OrientedRect rect; // Rect
@@ -62,17 +63,10 @@ private:
         Phase phase;
     };
 
-    // One entry per shape in sweep order: the box's x and y ranges side by side, so the sweep
-    // reads one small record per candidate.
-    struct SweepEntry {
-        float minX, maxX, minY, maxY, minZ, maxZ;
-        uint32_t shape;
-    };
-
     void Integrate(float step);
     void Collect3D();
     void Collect2D();
-    void Sweep(std::vector<Shape>& shapes, bool is2D);
+    void FindContacts(const std::vector<Shape>& shapes, bool is2D);
     static bool Touching(const Shape& a, const Shape& b, bool is2D);
     void Note(const Shape& a, const Shape& b, bool trigger, bool is2D);
     void RemoveShape(const Component* shape);
@@ -82,10 +76,30 @@ private:
     std::vector<Shape> m_shapes3D, m_shapes2D;
     std::unordered_map<uint64_t, Contact> m_contacts;
     std::vector<Event> m_events;
-    std::vector<SweepEntry> m_order;
+    std::vector<Event> m_dispatchList;
+    std::vector<BroadPhase::Box> m_boxes;
+    BroadPhase m_broadPhase;
     // The objects carrying a body this step, so each shape finds its body without searching
-    // the components of every object above it.
-    std::unordered_map<const GameObject*, Component*> m_bodyOwners;
+    // the components of every object above it. Open addressing in one block: every shape
+    // looks itself up each step, and a node per entry would cost a cache miss per look.
+    class BodyIndex {
+    public:
+        void Clear(size_t expected);
+        /// The first body added for an object is the one kept.
+        void Add(const GameObject* owner, Component* body);
+        Component* Find(const GameObject* owner) const;
+        bool empty() const { return m_count == 0; }
+
+    private:
+        struct Slot {
+            const GameObject* owner = nullptr;
+            Component* body = nullptr;
+        };
+        size_t SlotOf(const GameObject* owner) const;
+        std::vector<Slot> m_slots;
+        size_t m_count = 0;
+    };
+    BodyIndex m_bodyOwners;
     uint32_t m_step = 0;
     bool m_dispatching = false;
 };

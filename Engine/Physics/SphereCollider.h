@@ -19,6 +19,7 @@ public:
 
     Bounds bounds() const override;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+    Form form() const override { return Form::Sphere; }
     Vector3 worldCenter() const;
     float worldRadius() const;
 
