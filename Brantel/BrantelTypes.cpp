@@ -188,6 +188,7 @@
 #include "Brantel/UI/Buttons/Components/OnButtonClickPauseLevel.h"
 #include "Brantel/UI/Buttons/Components/OnButtonClickShowSettings.h"
 #include "Brantel/UI/Buttons/Components/OnButtonClickSwapDialogInstance.h"
+#include "Brantel/UI/Buttons/Components/OnMouseClickOrTapSwapDialogInstance.h"
 #include "Brantel/Localisation/Components/EnableIfLanguage.h"
 #include "Brantel/Localisation/Components/EnableIfMultipleLanguages.h"
 #include "Brantel/Localisation/Components/LocaliseImage.h"
@@ -443,6 +444,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     UI::Buttons::Components::OnButtonClickLoadScene::RegisterType(registry);
     UI::Buttons::Components::OnButtonClickLoadUrl::RegisterType(registry);
     UI::Buttons::Components::OnButtonClickSwapDialogInstance::RegisterType(registry);
+    UI::Buttons::Components::OnMouseClickOrTapSwapDialogInstance::RegisterType(registry);
     UI::Buttons::Components::OnButtonClickPauseLevel::RegisterType(registry);
     UI::Buttons::Components::OnButtonClickShowSettings::RegisterType(registry);
     Localisation::Components::LocaliseText::RegisterType(registry);

@@ -1,5 +1,7 @@
 // A menu of level buttons made from the framework's default template: creating 100 of them
-// through to the first drawn frame (headless: layout and recorded drawing), and one coins
+// through to the first drawn frame (headless: layout and recorded drawing), as a menu shown
+// again finds its text pictures already drawn and as the first menu of a run draws them all;
+// and one coins
 // change of the player with the 100 buttons listening, through to the next frame (crossing
 // every price, and crossing none), beside the same frame without a change.
 #include "Brantel/BrantelTypes.h"
@@ -20,6 +22,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextRaster.h"
 
 #include "TempFolder.h"
 
@@ -28,6 +31,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using Brantel::GameStructure::GameManager;
 using Brantel::GameStructure::Levels::Components::CreateLevelButtons;
@@ -46,7 +50,9 @@ public:
         Engine::Application::SetSystemLanguage("English");
         Engine::TypeRegistry::Current().RegisterLibrary("Brantel", &Brantel::RegisterBrantelTypes);
         Engine::Resources::SetRoots({Brantel::FrameworkResourcesRoot()});
-        Engine::RenderSystem::Install(std::make_unique<Engine::NullRenderer>());
+        auto renderer = std::make_unique<Engine::NullRenderer>();
+        recorder = renderer.get();
+        Engine::RenderSystem::Install(std::move(renderer));
         Engine::Screen::SetSize(1280, 720);
         runtime.BeginBatch();
         gameManager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -82,19 +88,27 @@ public:
 
     Engine::Runtime runtime;
     GameManager* gameManager = nullptr;
+    const Engine::NullRenderer* recorder = nullptr;
 
 private:
     TempFolder m_data;
     Engine::GameObject* m_canvas = nullptr;
 };
 
+// Arg 1: every text picture no widget holds is dropped before each menu, so all are drawn anew.
 void CreateLevelButtons100(benchmark::State& state)
 {
+    const bool drawTextsAnew = state.range(0) != 0;
     MenuGame game;
     // Template, sprites and font are loaded once, as they are after the first menu of a run.
     Engine::Object::DestroyImmediate(game.MakeMenu());
     game.runtime.Step(kFrame);
     for (auto _ : state) {
+        if (drawTextsAnew) {
+            state.PauseTiming();
+            Engine::TextRasterCache::DropUnused();
+            state.ResumeTiming();
+        }
         Engine::GameObject* menu = game.MakeMenu();
         game.runtime.Step(kFrame);
         state.PauseTiming();
@@ -105,7 +119,7 @@ void CreateLevelButtons100(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(CreateLevelButtons100)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateLevelButtons100)->ArgName("drawTextsAnew")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The frame after a coins change, every price colour following; the baseline is the same
 // menu's frame with nothing changed.
@@ -148,6 +162,7 @@ void FrameWith100LevelButtons(benchmark::State& state)
     game.runtime.Step(kFrame);
     for (auto _ : state)
         game.runtime.Step(kFrame);
+    state.counters["draws_per_frame"] = static_cast<double>(game.recorder->lastFrame().draws.size());
 }
 BENCHMARK(FrameWith100LevelButtons)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/TextRaster.h"
 
 #include "TempFolder.h"
 
@@ -80,14 +81,21 @@ struct Menu {
     int64_t localised = 0;
 };
 
-// Arg: the number of labels.
+// Args: the number of labels; 1 to drop the text pictures no label holds before each change, so
+// the new language's texts are drawn anew (0: a language shown before finds its pictures).
 void LanguageChangeUntilEveryLabelIsRelaidOut(benchmark::State& state)
 {
     Menu menu(state.range(0));
+    const bool drawTextsAnew = state.range(1) != 0;
     const char* languages[] = {"French", "German", "Spanish", "English"};
     size_t next = 0;
     const int64_t before = menu.localised;
     for (auto _ : state) {
+        if (drawTextsAnew) {
+            state.PauseTiming();
+            Engine::TextRasterCache::DropUnused();
+            state.ResumeTiming();
+        }
         GlobalLocalisation::SetLanguage(languages[next++ % 4]);
         menu.Settle();
     }
@@ -96,7 +104,11 @@ void LanguageChangeUntilEveryLabelIsRelaidOut(benchmark::State& state)
     state.counters["localised_per_change"] =
         benchmark::Counter(static_cast<double>(menu.localised - before), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(LanguageChangeUntilEveryLabelIsRelaidOut)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LanguageChangeUntilEveryLabelIsRelaidOut)
+    ->ArgNames({"labels", "drawTextsAnew"})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // Arg: the number of labels (0 for the baseline frame).
 void FrameWithoutALanguageChange(benchmark::State& state)

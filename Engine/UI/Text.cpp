@@ -100,19 +100,20 @@ std::vector<std::string> Text::lines() const
     return ChooseLayout(rt ? rt->rect() : Rect{}).lines;
 }
 
-void Text::Redraw(const Layout& layout, Rect area) const
+std::unique_ptr<Texture2D> Text::Rasterise(const Layout& layout, Rect area) const
 {
     const float scale = PixelScale();
     const int32_t w = std::max(1, static_cast<int32_t>(std::ceil(area.width * scale)));
     const int32_t h = std::max(1, static_cast<int32_t>(std::ceil(area.height * scale)));
-    m_texture = std::make_unique<Texture2D>(w, h);
-    m_texture->SetName("Text:" + (gameObject() ? gameObject()->name() : std::string()));
-    m_texture->Fill(Color::clear());
+    auto texture = std::make_unique<Texture2D>(w, h);
+    // Shared by every widget showing this text, so named after the text rather than one object.
+    texture->SetName("Text:" + m_text);
+    texture->Fill(Color::clear());
     TTF_Font* font = Font::Get(m_font, static_cast<int32_t>(std::lround(static_cast<float>(layout.size) * scale)),
                                m_fontStyle == FontStyle::Bold || m_fontStyle == FontStyle::BoldAndItalic,
                                m_fontStyle == FontStyle::Italic || m_fontStyle == FontStyle::BoldAndItalic);
     if (!font)
-        return;
+        return texture;
     const int32_t column = static_cast<int32_t>(m_alignment) % 3;
     const int32_t row = static_cast<int32_t>(m_alignment) / 3;
     const float total = layout.height * scale;
@@ -122,7 +123,7 @@ void Text::Redraw(const Layout& layout, Rect area) const
     else if (row == 2)
         top = static_cast<float>(h) - total;
     const float skip = static_cast<float>(Font::LineSkip(font)) * m_lineSpacing;
-    std::vector<uint8_t> pixels = m_texture->pixels();
+    std::vector<uint8_t> pixels = texture->pixels();
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const std::string& line = layout.lines[i];
         if (line.empty())
@@ -163,8 +164,36 @@ void Text::Redraw(const Layout& layout, Rect area) const
         for (int32_t x = 0; x < w; ++x) {
             const uint8_t* p = pixels.data() + (static_cast<size_t>(y) * w + x) * 4;
             if (p[3])
-                m_texture->SetPixel(x, y, Color(1, 1, 1, static_cast<float>(p[3]) / 255.0f));
+                texture->SetPixel(x, y, Color(1, 1, 1, static_cast<float>(p[3]) / 255.0f));
         }
+    return texture;
+}
+
+bool Text::IsDrawnShape(Rect area, float pixelScale) const
+{
+    if (!m_drawnShape)
+        return false;
+    const Shape& d = *m_drawnShape;
+    return d.fontSize == m_fontSize && d.minSize == m_minSize && d.maxSize == m_maxSize && d.bestFit == m_bestFit &&
+           d.fontStyle == m_fontStyle && d.alignment == m_alignment && d.horizontalOverflow == m_horizontalOverflow &&
+           d.verticalOverflow == m_verticalOverflow && d.width == area.width && d.height == area.height &&
+           d.lineSpacing == m_lineSpacing && d.pixelScale == pixelScale && d.font == m_font && d.text == m_text;
+}
+
+Text::Shape Text::CurrentShape(Rect area, float pixelScale) const
+{
+    return Shape{m_text,        m_font,      m_fontSize,           m_minSize,          m_maxSize,  m_bestFit,
+                 m_fontStyle,   m_alignment, m_horizontalOverflow, m_verticalOverflow, area.width, area.height,
+                 m_lineSpacing, pixelScale};
+}
+
+std::string Text::RasterKey(const Shape& s)
+{
+    // The free-form strings last and with their lengths, so no two different shapes make one key.
+    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}:{}|{}:{}", s.fontSize, s.bestFit, s.minSize, s.maxSize,
+                       static_cast<int>(s.fontStyle), static_cast<int>(s.alignment),
+                       static_cast<int>(s.horizontalOverflow), s.width, s.height, s.lineSpacing, s.pixelScale,
+                       static_cast<int>(s.verticalOverflow), s.font.size(), s.font, s.text.size(), s.text);
 }
 
 void Text::PopulateQuads(std::vector<UIQuad>& out) const
@@ -174,23 +203,24 @@ void Text::PopulateQuads(std::vector<UIQuad>& out) const
     const Rect area = rectTransform()->rect();
     if (area.width <= 0 || area.height <= 0)
         return;
-    // Everything that shapes the picture; while it stays the same the texture is reused
-    // without measuring again (best fit measures many sizes).
-    const std::string key = fmt::format(
-        "{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", m_text, m_font, m_fontSize, m_bestFit, m_minSize, m_maxSize,
-        static_cast<int>(m_fontStyle), static_cast<int>(m_alignment), static_cast<int>(m_horizontalOverflow),
-        area.width, area.height, m_lineSpacing, PixelScale(), static_cast<int>(m_verticalOverflow));
-    if (key != m_drawnKey) {
-        const Layout layout = ChooseLayout(area);
-        m_texture.reset();
-        if (!layout.lines.empty())
-            Redraw(layout, area);
-        m_drawnKey = key;
+    // Drawn every frame: while nothing that shapes the picture changed, the shared picture is
+    // reused without building its key or measuring again (best fit measures many sizes).
+    const float pixelScale = PixelScale();
+    if (!IsDrawnShape(area, pixelScale)) {
+        m_drawnShape = CurrentShape(area, pixelScale);
+        m_raster.reset();
+        m_raster = TextRasterCache::Acquire(RasterKey(*m_drawnShape), [&] {
+            TextRaster raster;
+            raster.layout = ChooseLayout(area);
+            if (!raster.layout.lines.empty())
+                raster.texture = Rasterise(raster.layout, area);
+            return raster;
+        });
     }
-    if (!m_texture)
+    if (!m_raster || !m_raster->texture)
         return;
     UIQuad q = QuadFor(area);
-    q.texture = m_texture.get();
+    q.texture = m_raster->texture.get();
     out.push_back(q);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // UTF-8 text drawn in the element's rectangle: font, size, style, colour, alignment, wrapping
 // and best fit (the largest size between the minimum and the maximum at which the wrapped text
-// fits the rectangle; the minimum when none does). The text is drawn into a texture that is
-// remade only when something that shapes it changes.
+// fits the rectangle; the minimum when none does). The text is drawn into a texture shared with
+// every widget drawing the same text the same way (TextRaster), looked up again only when
+// something that shapes it changes.
 
-#include "Engine/Rendering/Texture2D.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/TextRaster.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -75,16 +77,25 @@ protected:
     void PopulateQuads(std::vector<UIQuad>& out) const override;
 
 private:
-    struct Layout {
-        int32_t size = 0;
-        std::vector<std::string> lines;
-        float height = 0;
-        float widest = 0;
+    using Layout = TextLayout;
+    // Everything that shapes the picture, as it was when it was last looked up.
+    struct Shape {
+        std::string text, font;
+        int32_t fontSize = 0, minSize = 0, maxSize = 0;
+        bool bestFit = false;
+        FontStyle fontStyle = FontStyle::Normal;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+        VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+        float width = 0, height = 0, lineSpacing = 0, pixelScale = 0;
     };
+    bool IsDrawnShape(Rect area, float pixelScale) const;
+    Shape CurrentShape(Rect area, float pixelScale) const;
+    static std::string RasterKey(const Shape& shape);
     Layout LayoutAt(int32_t size, Rect area) const;
     Layout ChooseLayout(Rect area) const;
     float PixelScale() const;
-    void Redraw(const Layout& layout, Rect area) const;
+    std::unique_ptr<Texture2D> Rasterise(const Layout& layout, Rect area) const;
 
     std::string m_text;
     std::string m_font = "DejaVuSans";
@@ -98,8 +109,8 @@ private:
     int32_t m_minSize = 10;
     int32_t m_maxSize = 40;
 
-    mutable std::unique_ptr<Texture2D> m_texture;
-    mutable std::string m_drawnKey;
+    mutable std::shared_ptr<const TextRaster> m_raster;
+    mutable std::optional<Shape> m_drawnShape;
 };
 
 } // namespace Engine

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Engine {
 
 std::vector<std::string> FrameRecord::objects() const
@@ -20,9 +22,12 @@ std::vector<std::string> FrameRecord::objects() const
 
 void NullRenderer::BeginFrame(int32_t width, int32_t height)
 {
-    m_current = FrameRecord{};
+    // The records of the frame before last are written over in place, so a steady headless
+    // frame records its draws without allocating.
+    m_current.cameras.clear();
     m_current.width = width;
     m_current.height = height;
+    m_drawn = 0;
 }
 
 void NullRenderer::BeginCamera(const CameraPass& pass)
@@ -33,7 +38,9 @@ void NullRenderer::BeginCamera(const CameraPass& pass)
 
 void NullRenderer::Draw(const DrawItem& item)
 {
-    DrawRecord r;
+    if (m_drawn == m_current.draws.size())
+        m_current.draws.emplace_back();
+    DrawRecord& r = m_current.draws[m_drawn++];
     r.camera = m_camera;
     if (item.renderer && item.renderer->gameObject()) {
         r.object = item.renderer->gameObject()->name();
@@ -42,6 +49,9 @@ void NullRenderer::Draw(const DrawItem& item)
         r.sortingOrder = item.renderer->sortingOrder();
     } else {
         r.object = item.label;
+        r.layer = 0;
+        r.sortingLayer.clear();
+        r.sortingOrder = 0;
     }
     r.cornerColored = item.cornerColored;
     r.cornerColors = item.cornerColors;
@@ -55,12 +65,12 @@ void NullRenderer::Draw(const DrawItem& item)
     r.model = item.model;
     r.lit = item.lit;
     r.sprite = item.sprite;
-    m_current.draws.push_back(std::move(r));
 }
 
 void NullRenderer::EndFrame(bool present)
 {
-    m_last = m_current;
+    m_current.draws.resize(m_drawn);
+    std::swap(m_last, m_current);
     if (present)
         ++m_presented;
 }

@@ -58,6 +58,7 @@ public:
 
 private:
     FrameRecord m_current, m_last;
+    size_t m_drawn = 0; // records of m_current written this frame
     std::string m_camera;
     int32_t m_presented = 0;
 };

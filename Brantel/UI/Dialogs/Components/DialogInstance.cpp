@@ -103,7 +103,7 @@ void DialogInstance::Show(const OptionalText& title, const OptionalText& titleKe
     DoneCallback = std::move(doneCallback);
     _destroyOnClose = destroyOnClose;
 
-    ChangeCount(1);
+    CountShow();
     DialogResult = DialogResultType::Ok;
     m_isShown = true;
 
@@ -256,7 +256,7 @@ void DialogInstance::Finish()
     SetActive(Target.get(), false);
     if (_destroyOnClose)
         Engine::Object::Destroy(gameObject());
-    ChangeCount(-1);
+    UncountShow();
     m_isShown = false;
     if (Engine::Ref<DialogInstance> next = _swapToDialogInstance) {
         _swapToDialogInstance = {};
@@ -265,10 +265,11 @@ void DialogInstance::Finish()
     }
 }
 
-void DialogInstance::ChangeCount(int32_t delta)
+void DialogInstance::CountShow()
 {
     if (DialogManager* manager = DialogManager::Instance()) {
-        manager->SetCount(manager->Count() + delta);
+        manager->SetCount(manager->Count() + 1);
+        ++m_countedShows;
         return;
     }
     if (!m_warnedNoManager) {
@@ -276,6 +277,15 @@ void DialogInstance::ChangeCount(int32_t delta)
         Engine::Log::Warning("DialogInstance: no DialogManager in the scene, so the dialog \"" + gameObject()->name() +
                              "\" is not counted");
     }
+}
+
+void DialogInstance::UncountShow()
+{
+    if (m_countedShows == 0)
+        return;
+    --m_countedShows;
+    if (DialogManager* manager = DialogManager::Instance())
+        manager->SetCount(manager->Count() - 1);
 }
 
 } // namespace Brantel::UI::Dialogs::Components

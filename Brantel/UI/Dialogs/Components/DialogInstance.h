@@ -105,8 +105,10 @@ private:
     /// Activates every named ready-made button when all exist; false (nothing changed) otherwise.
     bool ActivateReadyMadeButtons(std::initializer_list<const char*> names);
     void CreateTextButton(const char* key, void (DialogInstance::*done)());
-    /// Adds `delta` to the manager's count; without a manager, warns once for this dialog.
-    void ChangeCount(int32_t delta);
+    /// Counts one more show in the manager's count; without a manager, warns once for this dialog.
+    void CountShow();
+    /// Takes one of this dialog's counted shows back out of the manager's count.
+    void UncountShow();
     Engine::GameObject* Find(std::string_view name) const;
 
     DialogButtonsType _dialogButtons = DialogButtonsType::Custom;
@@ -115,6 +117,9 @@ private:
     Engine::Ref<Engine::GameObject> _textTemplateButton;
     bool m_isShown = false;
     bool m_warnedNoManager = false;
+    // Shows this dialog added to the manager's count. A body active from the start was never
+    // counted, so closing it must not take the count below what is really shown.
+    int32_t m_countedShows = 0;
 };
 
 } // namespace Brantel::UI::Dialogs::Components
