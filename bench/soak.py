@@ -96,8 +96,14 @@ def run(game, scene, frames, seed, folder, memory_at=()):
                "--dump", str(dump), "--data-dir", str(folder / f"data-{seed}"), "--seed", str(seed)]
     if memory_at:
         command += ["--memory-at", ",".join(str(frame) for frame in memory_at)]
+    environment = dict(os.environ)
+    if memory_at:
+        # glibc raises its trim threshold (up to 64 MB) after freeing its first large block, and from
+        # then on keeps freed memory resident: the resident figures would show the allocator's high
+        # water mark, not the program. A fixed threshold (glibc's own default) keeps them honest.
+        environment.setdefault("MALLOC_TRIM_THRESHOLD_", "131072")
     with tempfile.TemporaryFile() as output:
-        process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT)
+        process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT, env=environment)
         _, status, usage = os.wait4(process.pid, 0)
         output.seek(0)
         text = output.read().decode("utf-8", "replace")

@@ -21,8 +21,8 @@ public:
     /// The open font, or none (logged once per name) when the file cannot be read. It stays valid
     /// until `kMaxOpenFonts` other sizes have been asked for: use it before asking for another.
     static _TTF_Font* Get(const std::string& name, int32_t pixelSize, bool bold, bool italic);
-    /// Fonts (file and size) kept open at most.
-    static constexpr size_t kMaxOpenFonts = 48;
+    /// Fonts (file and size) kept open at most; each holds about 180 KB of faces and shaping tables.
+    static constexpr size_t kMaxOpenFonts = 16;
     /// Fonts open now.
     static size_t OpenCount();
     /// The file a font name resolves to.
