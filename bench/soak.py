@@ -30,7 +30,8 @@ KEYS = ["space", "return", "escape", "backspace", "tab", "up", "down", "left", "
 FAILURE_MARKS = ["[Error]", "[Exception]", "[Assert]", "runtime error:", "Sanitizer", "==ERROR"]
 MEMORY_BASELINE_FRAMES = 10_000
 MEMORY_GROWTH_LIMIT_KB = 1024
-# Other seeds the memory run tries when the game quits itself (its quit button was tapped) too early.
+# Other seeds the memory run tries when the game quits itself (its quit button was tapped) too early,
+# or reaches the scene it ends in only in its last 10,000 frames.
 MEMORY_ATTEMPTS = 4
 MEMORY_SAMPLE_EVERY = 1_000
 MEMORY_LINE = re.compile(r"^memory at frame (\d+) in (.*?): resident (-?\d+) kB, anonymous (-?\d+) kB, peak resident (-?\d+) kB, "
@@ -175,6 +176,8 @@ def soak_with_memory(game, scene, frames, seed, allowed, folder):
         first, last = like_for_like(samples, frames)
         if first is None:
             return ["the run printed no memory figures"], attempt + 1, samples, (None, None)
+        if first.frame > frames - MEMORY_BASELINE_FRAMES and attempt + 1 < MEMORY_ATTEMPTS and not failures:
+            continue  # it reached the scene it ended in too late for a comparison: another seed
         if first.frame > frames - MEMORY_BASELINE_FRAMES:
             failures.append(f"memory not compared: the run reached {last.scene}, where it ended, only at frame "
                             f"{first.frame}")
@@ -245,7 +248,7 @@ def main():
                                 f"{first.anonymous / 1024:.2f} to {last.anonymous / 1024:.2f}), live heap "
                                 f"{first.heap / 1024:.2f} to {last.heap / 1024:.2f} MB")
                     if parts > 1:
-                        line += f" (run {parts}: the game quit itself in {parts - 1} earlier run(s))"
+                        line += f" (run {parts}: {parts - 1} earlier run(s) quit or ended in a scene reached late)"
                 else:
                     failures, parts = soak_scene(game, scene, frames, seed, scene_allowed, folder)
                     if parts > 1:
