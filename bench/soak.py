@@ -5,15 +5,19 @@ random taps, drags and keys.
   soak.py --game EXE --resources DIR [--game EXE --resources DIR ...] [--frames N] [--seed N] [--memory]
 
 Each run must end without a crash, without a sanitizer report and without an error in the log
-(other than those listed for the scene in soak-expected.txt). With --memory the peak resident
-memory is also taken after 10,000 frames and after --frames (100,000 by default then), and the
-growth between the two must stay within 1 MB. Exit status 0 when every scene passes."""
+(other than those listed for the scene in soak-expected.txt). With --memory each scene is one run
+of --frames frames (100,000 by default then) that prints its memory figures after 10,000 frames
+and at its end (the game's --memory-at): resident memory and the live heap (what allocations hold,
+without what the allocator keeps back). Neither may grow by more than 1 MB between the two. The
+input script is read whole before the first frame, so its size weighs the same on both figures.
+Exit status 0 when every scene passes."""
 
 import argparse
 import json
 import os
 import pathlib
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,6 +30,12 @@ KEYS = ["space", "return", "escape", "backspace", "tab", "up", "down", "left", "
 FAILURE_MARKS = ["[Error]", "[Exception]", "[Assert]", "runtime error:", "Sanitizer", "==ERROR"]
 MEMORY_BASELINE_FRAMES = 10_000
 MEMORY_GROWTH_LIMIT_KB = 1024
+# Other seeds the memory run tries when the game quits itself (its quit button was tapped) too early,
+# or reaches the scene it ends in only in its last 10,000 frames.
+MEMORY_ATTEMPTS = 4
+MEMORY_SAMPLE_EVERY = 1_000
+MEMORY_LINE = re.compile(r"^memory at frame (\d+) in (.*?): resident (-?\d+) kB, anonymous (-?\d+) kB, peak resident (-?\d+) kB, "
+                         r"live heap (-?\d+) kB$", re.MULTILINE)
 
 
 def random_script(seed, frames):
@@ -64,7 +74,8 @@ def scenes_of(resources):
 
 
 def expected_errors(path):
-    """scene -> texts an error line of that scene may contain ("Scene: text" per line, # comments)."""
+    """scene -> texts an error line of that scene may contain ("Scene: text" per line, # comments;
+    "*" for every scene, since random taps lead from the scene under test to others)."""
     expected = {}
     if path.exists():
         for line in path.read_text().splitlines():
@@ -75,7 +86,7 @@ def expected_errors(path):
     return expected
 
 
-def run(game, scene, frames, seed, folder):
+def run(game, scene, frames, seed, folder, memory_at=()):
     """One headless run; returns (output, peak resident KB, frames run, exit status)."""
     script = folder / f"{scene.replace('/', '_')}-{seed}.json"
     dump = folder / "dump.json"
@@ -84,8 +95,16 @@ def run(game, scene, frames, seed, folder):
         dump.unlink()
     command = [game, "--headless", "--scene", scene, "--frames", str(frames), "--input", str(script),
                "--dump", str(dump), "--data-dir", str(folder / f"data-{seed}"), "--seed", str(seed)]
+    if memory_at:
+        command += ["--memory-at", ",".join(str(frame) for frame in memory_at)]
+    environment = dict(os.environ)
+    if memory_at:
+        # glibc raises its trim threshold (up to 64 MB) after freeing its first large block, and from
+        # then on keeps freed memory resident: the resident figures would show the allocator's high
+        # water mark, not the program. A fixed threshold (glibc's own default) keeps them honest.
+        environment.setdefault("MALLOC_TRIM_THRESHOLD_", "131072")
     with tempfile.TemporaryFile() as output:
-        process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT)
+        process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT, env=environment)
         _, status, usage = os.wait4(process.pid, 0)
         output.seek(0)
         text = output.read().decode("utf-8", "replace")
@@ -118,27 +137,75 @@ def soak_scene(game, scene, frames, seed, allowed, folder):
     return failures, part
 
 
+class Sample:
+    def __init__(self, frame, scene, resident, anonymous, peak, heap):
+        self.frame, self.scene, self.resident, self.anonymous = frame, scene, resident, anonymous
+        self.peak, self.heap = peak, heap
+
+
+def memory_samples(output):
+    """The game's memory lines in frame order; figures in KB."""
+    return [Sample(int(m[1]), m[2], *(int(m[i]) for i in range(3, 7))) for m in MEMORY_LINE.finditer(output)]
+
+
+def like_for_like(samples, frames):
+    """(first, last): the sample at the end and the first from the baseline frame on that shows the
+    same scene. A tap may have left the scene under test, and another scene holds other data; the
+    figures of two different scenes say nothing about growth."""
+    last = next((s for s in samples if s.frame == frames), None)
+    if last is None:
+        return None, None
+    first = next(s for s in samples if s.frame >= MEMORY_BASELINE_FRAMES and s.scene == last.scene)
+    return first, last
+
+
 def soak_with_memory(game, scene, frames, seed, allowed, folder):
-    """The soak as one long run, with its peak resident memory against that of a run of the
-    first 10,000 frames of the same input."""
-    failures = []
-    output, early, early_ran, code = run(game, scene, MEMORY_BASELINE_FRAMES, seed, folder)
-    failures += problems_in(output, allowed) + ([f"exit status {code}"] if code else [])
-    output, late, late_ran, code = run(game, scene, frames, seed, folder)
-    failures += problems_in(output, allowed) + ([f"exit status {code}"] if code else [])
-    if failures:
-        return failures, 1, ""
-    if early_ran < MEMORY_BASELINE_FRAMES or late_ran < frames:
-        # The game quit itself: finish the frames, but there is no like-for-like measurement.
-        more, parts = soak_scene(game, scene, frames - late_ran, seed + 1, allowed, folder) if late_ran < frames \
-            else ([], 0)
-        return more, parts + 1, f"; memory not measured with seed {seed}: the game quit itself at frame " \
-            f"{min(early_ran, late_ran)}"
-    growth = late - early
-    if growth > MEMORY_GROWTH_LIMIT_KB:
-        failures.append(f"resident memory grew by {growth / 1024:.2f} MB (limit 1 MB)")
-    return failures, 1, (f"; peak resident memory {early / 1024:.1f} MB after {MEMORY_BASELINE_FRAMES} frames, "
-                         f"{late / 1024:.1f} MB after {frames}, growth {growth / 1024:.2f} MB")
+    """The soak as one long run that reports its memory every 1,000 frames from the baseline frame
+    on. Returns (failures, runs, samples, (first, last)): the like-for-like pair, or Nones."""
+    sample_at = tuple(range(MEMORY_BASELINE_FRAMES, frames, MEMORY_SAMPLE_EVERY)) + (frames,)
+    for attempt in range(MEMORY_ATTEMPTS):
+        output, _, ran, code = run(game, scene, frames, seed + attempt, folder, sample_at)
+        failures = problems_in(output, allowed)
+        if code:
+            return failures + [f"exit status {code}"], attempt + 1, [], (None, None)
+        if ran < frames:
+            if failures:
+                return failures, attempt + 1, [], (None, None)
+            continue
+        samples = memory_samples(output)
+        first, last = like_for_like(samples, frames)
+        if first is None:
+            return ["the run printed no memory figures"], attempt + 1, samples, (None, None)
+        if first.frame > frames - MEMORY_BASELINE_FRAMES and attempt + 1 < MEMORY_ATTEMPTS and not failures:
+            continue  # it reached the scene it ended in too late for a comparison: another seed
+        if first.frame > frames - MEMORY_BASELINE_FRAMES:
+            failures.append(f"memory not compared: the run reached {last.scene}, where it ended, only at frame "
+                            f"{first.frame}")
+        for name, early, late in (("anonymous resident memory", first.anonymous, last.anonymous),
+                                  ("the live heap", first.heap, last.heap)):
+            if early < 0 or late < 0:
+                failures.append(f"{name} is not known on this system")
+            elif late - early > MEMORY_GROWTH_LIMIT_KB:
+                failures.append(f"{name} grew by {(late - early) / 1024:.2f} MB in {last.scene} from frame "
+                                f"{first.frame} (limit 1 MB)")
+        return failures, attempt + 1, samples, (first, last)
+    return [f"memory not measured: the game quit itself before frame {frames} in all {MEMORY_ATTEMPTS} runs "
+            f"(seeds {seed} to {seed + MEMORY_ATTEMPTS - 1})"], MEMORY_ATTEMPTS, [], (None, None)
+
+
+def memory_table(rows):
+    """Per scene, in MB: resident memory and live heap after 10,000 frames and at the end, and their
+    growth in the scene the run ended in, from the first sample that shows it."""
+    lines = [f"{'game':<11} {'scene':<12} {'RSS 10k':>7} {'RSS end':>7} {'anon 10k':>8} {'anon end':>8} "
+             f"{'heap 10k':>8} {'heap end':>8}  {'ended in':<12} {'from':>6} {'RSS +':>6} {'anon +':>6} {'heap +':>6}"]
+    for program, scene, samples, (first, last) in rows:
+        early = next(s for s in samples if s.frame == MEMORY_BASELINE_FRAMES)
+        mb = [value / 1024 for value in (early.resident, last.resident, early.anonymous, last.anonymous, early.heap,
+                                          last.heap, last.resident - first.resident, last.anonymous - first.anonymous,
+                                          last.heap - first.heap)]
+        lines.append(f"{program:<11} {scene:<12} {mb[0]:7.2f} {mb[1]:7.2f} {mb[2]:8.2f} {mb[3]:8.2f} {mb[4]:8.2f} "
+                     f"{mb[5]:8.2f}  {last.scene:<12} {first.frame:>6} {mb[6]:+6.2f} {mb[7]:+6.2f} {mb[8]:+6.2f}")
+    return "\n".join(lines)
 
 
 def main():
@@ -154,9 +221,12 @@ def main():
     if len(args.game) != len(args.resources):
         parser.error("give one --resources folder per --game")
     frames = args.frames or (100_000 if args.memory else 2_000)
+    if args.memory and frames < MEMORY_BASELINE_FRAMES:
+        parser.error(f"--memory needs at least {MEMORY_BASELINE_FRAMES} frames")
     allowed = expected_errors(pathlib.Path(args.expected))
 
     failed = 0
+    table = []
     with tempfile.TemporaryDirectory() as tmp:
         folder = pathlib.Path(tmp)
         for game, resources in zip(args.game, args.resources):
@@ -165,18 +235,32 @@ def main():
                     continue
                 seed = args.seed * 1_000_003 + zlib.crc32(scene.encode()) % 1_000_003
                 started = time.monotonic()
+                scene_allowed = allowed.get(scene, []) + allowed.get("*", [])
+                line = ""
                 if args.memory:
-                    failures, parts, line = soak_with_memory(game, scene, frames, seed, allowed.get(scene, []), folder)
+                    failures, parts, samples, pair = soak_with_memory(game, scene, frames, seed,
+                                                                      scene_allowed, folder)
+                    if pair[0]:
+                        table.append((pathlib.Path(game).name, scene, samples, pair))
+                        first, last = pair
+                        line = (f"; in {last.scene} from frame {first.frame} to {frames}: resident "
+                                f"{first.resident / 1024:.2f} to {last.resident / 1024:.2f} MB (anonymous "
+                                f"{first.anonymous / 1024:.2f} to {last.anonymous / 1024:.2f}), live heap "
+                                f"{first.heap / 1024:.2f} to {last.heap / 1024:.2f} MB")
+                    if parts > 1:
+                        line += f" (run {parts}: {parts - 1} earlier run(s) quit or ended in a scene reached late)"
                 else:
-                    failures, parts = soak_scene(game, scene, frames, seed, allowed.get(scene, []), folder)
-                    line = ""
+                    failures, parts = soak_scene(game, scene, frames, seed, scene_allowed, folder)
+                    if parts > 1:
+                        line += f" ({parts} runs: the game quit itself {parts - 1} time(s))"
                 line = f"{pathlib.Path(game).name} {scene}: {frames} frames in {time.monotonic() - started:.1f} s" + line
-                if parts > 1:
-                    line += f" ({parts} runs: the game quit itself {parts - 1} time(s))"
                 print(line + (": FAILED" if failures else ": ok"), flush=True)
                 for failure in failures[:20]:
                     print(f"    {failure}", flush=True)
                 failed += bool(failures)
+    if table:
+        print(f"\nmemory in MB (10k: after {MEMORY_BASELINE_FRAMES:,} frames; end: after {frames:,}; growth "
+              f"in the scene the run ended in, from the first frame it showed it after 10k):\n{memory_table(table)}")
     return 1 if failed else 0
 
 

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 namespace Brantel::Runner {
 
@@ -69,6 +70,28 @@ bool Seed(const Option&, const std::string& value, CommandLine& into, std::strin
     return true;
 }
 
+bool MemoryAt(const Option&, const std::string& value, CommandLine& into, std::string& error)
+{
+    std::vector<int32_t> frames;
+    size_t at = 0;
+    while (true) {
+        const size_t comma = value.find(',', at);
+        int32_t frame = 0;
+        if (!ParseNumber(value.substr(at, comma - at), frame) || frame < 1) {
+            error = fmt::format("--memory-at needs frame numbers of at least 1 such as 10000,100000, not '{}'", value);
+            return false;
+        }
+        frames.push_back(frame);
+        if (comma == std::string::npos)
+            break;
+        at = comma + 1;
+    }
+    std::sort(frames.begin(), frames.end());
+    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+    into.memoryAt = std::move(frames);
+    return true;
+}
+
 bool AdLatency(const Option& option, const std::string& value, CommandLine& into, std::string& error)
 {
     if (!Seconds(option, value, into.adLatency, error))
@@ -115,6 +138,8 @@ constexpr std::array kOptions{
     Option{"--data-dir", "", "DIR", "a folder", "keep preferences in DIR", &Text<&CommandLine::dataDir>},
     Option{"--resources", "", "DIR", "a folder", "read the game's resources from DIR", &Text<&CommandLine::resources>},
     Option{"--seed", "", "N", "a number", "seed of the random numbers (default 1)", &Seed},
+    Option{"--memory-at", "", "FRAMES", "frame numbers", "print the memory figures after these frames (10000,100000)",
+           &MemoryAt},
     Option{"--ad-latency", "", "SECONDS", "a number of seconds", "time a test advert takes to load (default 0.5)",
            &AdLatency},
     Option{"--ad-fail", "", "", "", "every test advert fails to load", &Switch<&CommandLine::adFail>},

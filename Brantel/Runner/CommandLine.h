@@ -33,6 +33,8 @@ struct CommandLine {
     std::string resources;
     /// Seed of the engine's random numbers.
     uint32_t seed = 1;
+    /// Frames (ascending) after which the program prints its memory figures.
+    std::vector<int32_t> memoryAt;
     /// Advert stand-in: seconds a load takes, whether loads fail, when a shown full-screen
     /// advert closes by itself (negative: only the player closes it).
     float adLatency = 0.5f;

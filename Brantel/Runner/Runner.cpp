@@ -3,6 +3,7 @@
 #include "Brantel/BrantelTypes.h"
 #include "Brantel/FrameworkResources.h"
 #include "Brantel/Runner/CommandLine.h"
+#include "Brantel/Runner/MemoryReport.h"
 #include "Brantel/Runner/SceneLoadNotice.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Audio/AudioBackendSelection.h"
@@ -140,11 +141,17 @@ int Run(const GameDescription& game, int argc, char** argv)
         return Fail(game, "the scene '" + options.scene + "' could not be loaded: " + problem->cause);
     }
 
+    auto nextMemorySample = options.memoryAt.begin();
     while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames)) {
         // An unfocused or minimised window holds game time still; frames still run, so the
         // window's events (focus back, close) are heard.
         const bool held = Engine::Application::isPaused() && !Engine::Application::runInBackground();
         runtime.Step(held ? 0.0f : kFrameTime);
+        if (nextMemorySample != options.memoryAt.end() && runtime.frameCount() >= *nextMemorySample) {
+            std::printf("%s\n", MemoryLine(*nextMemorySample, runtime.activeScene().name(), SampleMemory()).c_str());
+            std::fflush(stdout);
+            ++nextMemorySample;
+        }
     }
 
     int status = 0;

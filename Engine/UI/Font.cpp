@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -17,15 +18,21 @@ namespace Engine {
 
 namespace {
 
+struct OpenFont {
+    TTF_Font* font;
+    uint64_t lastUse;
+};
+
 struct FontCache {
     bool initialised = false;
     bool failed = false;
-    std::map<std::tuple<std::string, int32_t>, TTF_Font*> open;
+    std::map<std::tuple<std::string, int32_t>, OpenFont> open;
+    uint64_t uses = 0;
     std::set<std::string> reported;
     ~FontCache()
     {
-        for (auto& [key, font] : open)
-            TTF_CloseFont(font);
+        for (auto& [key, entry] : open)
+            TTF_CloseFont(entry.font);
         if (initialised && !failed)
             TTF_Quit();
     }
@@ -78,17 +85,28 @@ _TTF_Font* Font::Get(const std::string& name, int32_t pixelSize, bool bold, bool
     if (!std::filesystem::exists(path))
         path = PathFor(name, false, false);
     const auto key = std::make_tuple(path, pixelSize);
-    if (auto it = cache.open.find(key); it != cache.open.end())
-        return it->second;
+    if (auto it = cache.open.find(key); it != cache.open.end()) {
+        it->second.lastUse = ++cache.uses;
+        return it->second.font;
+    }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
         if (cache.reported.insert(path).second)
             Log::Error(fmt::format("Text: font '{}' could not be opened from {}: {}", name, path, TTF_GetError()));
         return nullptr;
     }
-    cache.open[key] = font;
+    if (cache.open.size() >= kMaxOpenFonts) {
+        const auto oldest = std::min_element(cache.open.begin(), cache.open.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        cache.open.erase(oldest);
+    }
+    cache.open[key] = OpenFont{font, ++cache.uses};
     return font;
 }
+
+size_t Font::OpenCount() { return Cache().open.size(); }
 
 int32_t Font::TextWidth(_TTF_Font* font, const std::string& text)
 {

@@ -1,5 +1,7 @@
 #pragma once
-// Fonts by name from the system's DejaVu folder, opened once per size through SDL2_ttf.
+// Fonts by name from the system's DejaVu folder, opened once per size through SDL2_ttf. Text fitted
+// to its box or drawn at a changing scale asks for ever new pixel sizes, so only the most recently
+// used sizes stay open.
 // "Arial", "LiberationSans" and an empty name mean DejaVu Sans; other names are file names in
 // that folder without ".ttf" ("DejaVuSerif"); style adds "-Bold", "-Oblique" or "-BoldOblique".
 
@@ -16,8 +18,13 @@ class Texture2D;
 
 class Font {
 public:
-    /// The open font, or none (logged once per name) when the file cannot be read.
+    /// The open font, or none (logged once per name) when the file cannot be read. It stays valid
+    /// until `kMaxOpenFonts` other sizes have been asked for: use it before asking for another.
     static _TTF_Font* Get(const std::string& name, int32_t pixelSize, bool bold, bool italic);
+    /// Fonts (file and size) kept open at most; each holds about 180 KB of faces and shaping tables.
+    static constexpr size_t kMaxOpenFonts = 16;
+    /// Fonts open now.
+    static size_t OpenCount();
     /// The file a font name resolves to.
     static std::string PathFor(const std::string& name, bool bold, bool italic);
     /// The folder searched (overridable for other systems through COLOURTOY_FONT_DIR).

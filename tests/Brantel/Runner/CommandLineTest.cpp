@@ -16,8 +16,9 @@ using Brantel::Runner::CommandLine;
 // one, and the option changes what the program does.
 TEST(CommandLine, EveryOptionInTheUsageTextParsesAndTakesEffect)
 {
-    const std::map<std::string, std::string> samples = {{"NAME", "Car"},   {"N", "7"},         {"FILE", "out.json"},
-                                                        {"DIR", "folder"}, {"SECONDS", "2.5"}, {"WxH", "720x1280"}};
+    const std::map<std::string, std::string> samples = {{"NAME", "Car"},    {"N", "7"},         {"FILE", "out.json"},
+                                                        {"DIR", "folder"},  {"SECONDS", "2.5"}, {"WxH", "720x1280"},
+                                                        {"FRAMES", "10,20"}};
     std::istringstream usage(CommandLine::Usage("colour-toy", "Splash"));
     std::string line;
     ASSERT_TRUE(std::getline(usage, line));
@@ -70,6 +71,11 @@ TEST(CommandLine, ValuesLandInTheirOptions)
         {{"--seed", "4294967295"}, [](const CommandLine& c) { return c.seed == 4294967295u; }},
         {{"--ad-latency", "0", "--ad-auto-close", "-1.5"},
          [](const CommandLine& c) { return c.adLatency == 0.0f && c.adAutoClose == -1.5f; }},
+        {{"--memory-at", "100000,10000,10000"},
+         [](const CommandLine& c) {
+             return c.memoryAt == std::vector<int32_t>{10000, 100000};
+         }},
+        {{"--memory-at", "5"}, [](const CommandLine& c) { return c.memoryAt == std::vector<int32_t>{5}; }},
         {{"--headless", "--input", "a.json", "--dump", "d.json", "--data-dir", "data", "--resources", "res"},
          [](const CommandLine& c) {
              return c.headless && c.inputScript == "a.json" && c.dump == "d.json" && c.dataDir == "data" &&
@@ -98,6 +104,10 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithTheReason)
         {{"--ad-latency", "-1"}, "--ad-latency needs a number of seconds of at least 0, not '-1'"},
         {{"--ad-auto-close", "inf"}, "--ad-auto-close needs a number of seconds, not 'inf'"},
         {{"--ad-auto-close"}, "--ad-auto-close needs a number of seconds"},
+        {{"--memory-at", "0"}, "--memory-at needs frame numbers of at least 1 such as 10000,100000, not '0'"},
+        {{"--memory-at", "10,"}, "--memory-at needs frame numbers of at least 1 such as 10000,100000, not '10,'"},
+        {{"--memory-at", "10,,20"}, "--memory-at needs frame numbers of at least 1 such as 10000,100000, not '10,,20'"},
+        {{"--memory-at", "ten"}, "--memory-at needs frame numbers of at least 1 such as 10000,100000, not 'ten'"},
         {{"--headless", "--screenshot", "a.png"},
          "--screenshot needs the windowed renderer; it cannot be combined with --headless"},
         {{"--headless", "--record", "a.json"},

@@ -28,6 +28,23 @@ protected:
 
 } // namespace
 
+// Text at a changing scale asks for a new pixel size nearly every frame; the open fonts stay
+// bounded, and a size in use keeps its font while others come and go.
+TEST_F(GraphicTest, OpenFontsStayBoundedWhileTheSizeInUseStaysOpen)
+{
+    if (!HaveFonts())
+        GTEST_SKIP() << "no DejaVu fonts at " << Font::Folder();
+    _TTF_Font* inUse = Font::Get("", 24, false, false);
+    ASSERT_NE(inUse, nullptr);
+    for (int32_t size = 100; size < 100 + 3 * static_cast<int32_t>(Font::kMaxOpenFonts); ++size) {
+        ASSERT_NE(Font::Get("", size, size % 2 == 0, false), nullptr) << size;
+        EXPECT_EQ(Font::Get("", 24, false, false), inUse) << "the size in use was closed at " << size;
+        EXPECT_LE(Font::OpenCount(), Font::kMaxOpenFonts);
+    }
+    EXPECT_EQ(Font::OpenCount(), Font::kMaxOpenFonts);
+    EXPECT_GT(Font::TextWidth(inUse, "Play"), 0);
+}
+
 TEST_F(GraphicTest, BestFitPicksTheLargestSizeThatFitsWithinItsLimits)
 {
     if (!HaveFonts())
