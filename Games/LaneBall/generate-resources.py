@@ -252,6 +252,8 @@ def lane_x(lane):
 def game_manager():
     return obj("GameManager", [comp("Brantel.GameStructure.GameManager", {
         "GameName": "Lane Ball",
+        # Where the rating prompt's "rate" button sends the player.
+        "PlayMarketUrl": "https://example.org/lane-ball/rate",
         "DisplayChangeCheckDelay": 0,
         "WorldSetupMode": "Automatic", "NumberOfAutoCreatedWorlds": len(WORLDS),
         "WorldUnlockMode": "Coins", "CoinsToUnlockWorlds": 40,
