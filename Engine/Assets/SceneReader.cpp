@@ -329,18 +329,11 @@ std::optional<Json> SceneReader::Parse(std::string_view text, const std::string&
 std::optional<JsonDocument> SceneReader::ParseDocument(std::string_view text, const std::string& file)
 {
     std::optional<JsonDocument> document;
-    switch (JsonDocument::Parse(text, kMaxDepth, document)) {
-    case JsonDocument::Status::Ok:
+    if (JsonDocument::Parse(text, kMaxDepth, document) == JsonDocument::Status::Ok)
         return document;
-    case JsonDocument::Status::Deep:
-        Log::Error(fmt::format("{}: nested deeper than {} levels; nothing loaded", file, kMaxDepth));
-        return std::nullopt;
-    case JsonDocument::Status::NotParsed:
-        break;
-    }
-    // The fast parser says only that the text is bad; the full one says where. It also takes
-    // the few texts the fast one refuses (integers beyond 64 bits, read as floats), which are
-    // then read from its copy.
+    // The fast parser says only that the text is bad or deep; the full one says where, and has
+    // the last word: it takes a few texts the fast one refuses (a byte order mark, integers
+    // beyond 64 bits, depth hidden under a repeated key), which are then read from its copy.
     const std::optional<Json> parsed = Parse(text, file);
     if (!parsed)
         return std::nullopt;

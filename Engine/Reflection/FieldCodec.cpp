@@ -71,6 +71,10 @@ bool ReadRecordOf(const J& j, void* record, const std::vector<FieldInfo>& fields
 {
     if (!ExpectType(j, j.is_object(), "object", ctx))
         return false;
+    if constexpr (std::is_same_v<J, JsonView>) {
+        if (j.HasRepeatedKeys())
+            return ReadRecordOf(j.ToJson(), record, fields, ctx);
+    }
     for (const auto& [key, value] : j.items()) {
         const FieldInfo* field = nullptr;
         for (const FieldInfo& f : fields)

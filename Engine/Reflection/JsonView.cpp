@@ -42,10 +42,25 @@ std::optional<JsonView> JsonView::find(std::string_view key) const
     if (!is_object())
         return std::nullopt;
     const simdjson::dom::object o = m_element.get_object().value_unsafe();
+    std::optional<JsonView> found;
     for (auto it = o.begin(); it != o.end(); ++it)
         if (it.key_equals(key))
-            return JsonView(it.value());
-    return std::nullopt;
+            found = JsonView(it.value());
+    return found;
+}
+
+bool JsonView::HasRepeatedKeys() const
+{
+    if (!is_object())
+        return false;
+    const simdjson::dom::object o = m_element.get_object().value_unsafe();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        auto later = it;
+        for (++later; later != o.end(); ++later)
+            if (later.key_equals(it.key()))
+                return true;
+    }
+    return false;
 }
 
 Json JsonView::ToJson() const

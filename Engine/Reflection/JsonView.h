@@ -76,8 +76,12 @@ public:
     /// Only for an object.
     JsonViewMembers items() const;
 
-    /// The value of the first member named `key` (none when this is not an object or has none).
+    /// The value of the member named `key`, the last one when a file repeats it, as Engine::Json
+    /// keeps it (none when this is not an object or has no such member).
     std::optional<JsonView> find(std::string_view key) const;
+    /// Whether an object names a member twice (readers then go through ToJson, which keeps the
+    /// last value in the place of the first, as Engine::Json parses it).
+    bool HasRepeatedKeys() const;
 
 private:
     using Kind = simdjson::dom::element_type;

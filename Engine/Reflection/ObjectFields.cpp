@@ -17,6 +17,12 @@ void ReadObjectFieldsOf(Object& object, const TypeInfo& type, const J& fields, R
         ctx.Error(fmt::format("expected object of fields, got {}", JsonTypeName(fields)));
         return;
     }
+    if constexpr (std::is_same_v<J, JsonView>) {
+        if (fields.HasRepeatedKeys()) {
+            ReadObjectFieldsOf(object, type, fields.ToJson(), ctx);
+            return;
+        }
+    }
     for (const auto& [key, value] : fields.items()) {
         ReadContext::Scope scope(ctx, key);
         const FieldInfo* field = type.FindField(key);
