@@ -1,5 +1,8 @@
 // Scene loading and template copying: a generated 10,000-object scene (parse and build timed
-// apart) and a 100-object template instantiated.
+// apart, and loaded whole from its file) and a 100-object template instantiated. Parsing into
+// Engine::Json, which reads used to go through, stays as the parse baseline.
+
+#include "TempFolder.h"
 
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Resources.h"
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -79,30 +83,54 @@ const std::string& SceneText()
     return text;
 }
 
-void BM_ParseScene10k(benchmark::State& state)
+// The baseline: the same text into Engine::Json (the tree every read used to go through).
+void BM_ParseScene10kJson(benchmark::State& state)
 {
     World world;
     for (auto _ : state) {
         std::optional<Engine::Json> doc = Engine::SceneReader::Parse(SceneText(), "bench.scene.json");
         benchmark::DoNotOptimize(doc);
-        state.PauseTiming(); // freeing the document is counted in the full load below
+        state.PauseTiming(); // freeing is timed below, where the two kinds differ most
         doc.reset();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SceneText().size()));
 }
-BENCHMARK(BM_ParseScene10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseScene10kJson)->Unit(benchmark::kMillisecond);
+
+// Parse and free, for both kinds of document.
+void BM_ParseAndFreeScene10kJson(benchmark::State& state)
+{
+    World world;
+    for (auto _ : state) {
+        std::optional<Engine::Json> doc = Engine::SceneReader::Parse(SceneText(), "bench.scene.json");
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SceneText().size()));
+}
+BENCHMARK(BM_ParseAndFreeScene10kJson)->Unit(benchmark::kMillisecond);
+
+void BM_ParseAndFreeScene10k(benchmark::State& state)
+{
+    World world;
+    for (auto _ : state) {
+        std::optional<Engine::JsonDocument> doc = Engine::SceneReader::ParseDocument(SceneText(), "bench.scene.json");
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SceneText().size()));
+}
+BENCHMARK(BM_ParseAndFreeScene10k)->Unit(benchmark::kMillisecond);
 
 void BM_BuildScene10k(benchmark::State& state)
 {
     World world;
-    const std::optional<Engine::Json> doc = Engine::SceneReader::Parse(SceneText(), "bench.scene.json");
+    const std::optional<Engine::JsonDocument> doc = Engine::SceneReader::ParseDocument(SceneText(), "bench.scene.json");
     for (auto _ : state) {
         state.PauseTiming();
         Engine::Scene& scene = world.runtime->ResetActiveScene("Bench");
         state.ResumeTiming();
         Engine::ReadContext ctx("bench.scene.json", Engine::TypeRegistry::Current());
-        Engine::SceneReader::ReadScene(*doc, scene, ctx);
+        Engine::SceneReader::ReadScene(doc->root(), scene, ctx);
         if (ctx.errorCount() != 0 || scene.rootCount() != 100)
             state.SkipWithError("the generated scene did not load cleanly");
     }
@@ -110,19 +138,23 @@ void BM_BuildScene10k(benchmark::State& state)
 }
 BENCHMARK(BM_BuildScene10k)->Unit(benchmark::kMillisecond);
 
-void BM_LoadScene10k(benchmark::State& state)
+// The whole load as a game does it: read the file, parse, build.
+void BM_LoadScene10kFromFile(benchmark::State& state)
 {
     World world;
+    TempFolder folder;
+    const std::string path = folder.path() + "/Bench.scene.json";
+    std::ofstream(path, std::ios::binary) << SceneText();
     for (auto _ : state) {
         state.PauseTiming();
         Engine::Scene& scene = world.runtime->ResetActiveScene("Bench");
         state.ResumeTiming();
-        std::optional<Engine::Json> doc = Engine::SceneReader::Parse(SceneText(), "bench.scene.json");
-        Engine::ReadContext ctx("bench.scene.json", Engine::TypeRegistry::Current());
-        Engine::SceneReader::ReadScene(*doc, scene, ctx);
+        if (!Engine::Resources::ReadSceneFile(path, "Bench.scene.json", scene) || scene.rootCount() != 100)
+            state.SkipWithError("the generated scene did not load");
     }
+    state.counters["objects"] = 10000;
 }
-BENCHMARK(BM_LoadScene10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene10kFromFile)->Unit(benchmark::kMillisecond);
 
 void BM_InstantiatePrefab100(benchmark::State& state)
 {
@@ -134,10 +166,10 @@ void BM_InstantiatePrefab100(benchmark::State& state)
         const size_t end = scene.rfind(']');
         return scene.substr(start, end - start);
     }() + "}";
-    std::optional<Engine::Json> doc = Engine::SceneReader::Parse(text, "bench.prefab.json");
+    std::optional<Engine::JsonDocument> doc = Engine::SceneReader::ParseDocument(text, "bench.prefab.json");
     Engine::ReadContext ctx("bench.prefab.json", Engine::TypeRegistry::Current());
     Engine::GameObject* prefab =
-        doc ? Engine::SceneReader::ReadPrefab(*doc, world.runtime->templateScene(), ctx) : nullptr;
+        doc ? Engine::SceneReader::ReadPrefab(doc->root(), world.runtime->templateScene(), ctx) : nullptr;
     if (!prefab || ctx.errorCount() != 0 || prefab->children().size() != 99) {
         state.SkipWithError("the generated template did not load cleanly");
         return;

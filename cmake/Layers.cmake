@@ -56,4 +56,4 @@ endfunction()
 set(COLOURTOY_PCH_HEADERS
     <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
     <unordered_map> <utility> <vector>
-    <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+    <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp> <simdjson.h>)

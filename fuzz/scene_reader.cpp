@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the scene, template and asset readers, then writes what was built.
-// Nothing may crash, leak or trip the sanitizers, whatever the input.
+// Nothing may crash, leak or trip the sanitizers, whatever the input; and the document parser the
+// readers use must accept exactly the texts the full parser accepts.
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Assets/SceneReader.h"
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -102,28 +104,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Engine::Runtime& rt = SharedRuntime();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::optional<Engine::Json> doc = Engine::SceneReader::Parse(text, "fuzz.scene.json");
+    const bool fullParserTakesIt = Engine::SceneReader::Parse(text, "fuzz.scene.json").has_value();
+    std::optional<Engine::JsonDocument> doc = Engine::SceneReader::ParseDocument(text, "fuzz.scene.json");
+    if (doc.has_value() != fullParserTakesIt)
+        std::abort();
     if (!doc)
         return 0;
 
     Engine::Scene& scene = rt.ResetActiveScene("Fuzz");
     {
         Engine::ReadContext ctx = Engine::Resources::MakeReadContext("fuzz.scene.json");
-        Engine::SceneReader::ReadScene(*doc, scene, ctx);
+        Engine::SceneReader::ReadScene(doc->root(), scene, ctx);
     }
     (void)Engine::SceneWriter::WriteScene(scene, "fuzz.scene.json");
     rt.Step(0.02f);
 
     {
         Engine::ReadContext ctx = Engine::Resources::MakeReadContext("fuzz.prefab.json");
-        if (Engine::GameObject* root = Engine::SceneReader::ReadPrefab(*doc, rt.templateScene(), ctx)) {
+        if (Engine::GameObject* root = Engine::SceneReader::ReadPrefab(doc->root(), rt.templateScene(), ctx)) {
             (void)Engine::SceneWriter::WritePrefab(*root, "fuzz.prefab.json");
             Engine::Object::DestroyImmediate(root);
         }
     }
     {
         Engine::ReadContext ctx = Engine::Resources::MakeReadContext("fuzz.asset.json");
-        if (std::unique_ptr<Engine::Object> asset = Engine::SceneReader::ReadAsset(*doc, ctx))
+        if (std::unique_ptr<Engine::Object> asset = Engine::SceneReader::ReadAsset(doc->root(), ctx))
             (void)Engine::SceneWriter::WriteAsset(*asset, "fuzz.asset.json");
     }
     return 0;

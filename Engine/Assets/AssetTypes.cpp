@@ -28,11 +28,11 @@ Object* LoadPrefab(const std::string& file, const std::string& resourcePath)
     std::string text;
     if (!rt || !ReadWholeFile(file, text))
         return nullptr;
-    std::optional<Json> doc = SceneReader::Parse(text, resourcePath);
+    std::optional<JsonDocument> doc = SceneReader::ParseDocument(text, resourcePath);
     if (!doc)
         return nullptr;
     ReadContext ctx = Resources::MakeReadContext(resourcePath);
-    return SceneReader::ReadPrefab(*doc, rt->templateScene(), ctx, &Resources::CacheWhileLoading);
+    return SceneReader::ReadPrefab(doc->root(), rt->templateScene(), ctx, &Resources::CacheWhileLoading);
 }
 
 Object* LoadAsset(const std::string& file, const std::string& resourcePath)
@@ -41,13 +41,13 @@ Object* LoadAsset(const std::string& file, const std::string& resourcePath)
     std::string text;
     if (!rt || !ReadWholeFile(file, text))
         return nullptr;
-    std::optional<Json> doc = SceneReader::Parse(text, resourcePath);
+    std::optional<JsonDocument> doc = SceneReader::ParseDocument(text, resourcePath);
     if (!doc)
         return nullptr;
     ReadContext ctx = Resources::MakeReadContext(resourcePath);
     std::string name = LastSegment(resourcePath);
     name.resize(name.size() - std::string_view(".asset.json").size());
-    std::unique_ptr<Object> asset = SceneReader::ReadAsset(*doc, ctx, [&name](Object& created) {
+    std::unique_ptr<Object> asset = SceneReader::ReadAsset(doc->root(), ctx, [&name](Object& created) {
         created.SetName(name);
         Resources::CacheWhileLoading(created);
     });

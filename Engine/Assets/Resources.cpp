@@ -221,12 +221,12 @@ bool Resources::ReadSceneFile(const std::string& path, const std::string& file, 
         Log::Error(fmt::format("{}: cannot be read", file));
         return false;
     }
-    std::optional<Json> doc = SceneReader::Parse(text, file);
+    std::optional<JsonDocument> doc = SceneReader::ParseDocument(text, file);
     if (!doc)
         return false;
     into.SetPath(file);
     ReadContext ctx = MakeReadContext(file);
-    return SceneReader::ReadScene(*doc, into, ctx);
+    return SceneReader::ReadScene(doc->root(), into, ctx);
 }
 
 bool Resources::LoadScene(const std::string& name, Scene& into)

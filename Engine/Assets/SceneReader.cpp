@@ -37,19 +37,37 @@ size_t DepthOf(const Json& root)
     return deepest;
 }
 
-bool CheckKeys(const Json& node, std::initializer_list<std::string_view> allowed, ReadContext& ctx)
+bool CheckKeys(const JsonView& node, std::initializer_list<std::string_view> allowed, ReadContext& ctx)
 {
     bool ok = true;
-    for (auto it = node.begin(); it != node.end(); ++it) {
+    for (const auto& [key, value] : node.items()) {
         bool known = false;
         for (std::string_view a : allowed)
-            known = known || it.key() == a;
+            known = known || key == a;
         if (!known) {
-            ctx.ErrorAt(it.key(), fmt::format("unknown key '{}'", it.key()));
+            ctx.ErrorAt(key, fmt::format("unknown key '{}'", key));
             ok = false;
         }
     }
     return ok;
+}
+
+// A document given as Engine::Json is read through the same path as a file: its text parsed again.
+std::optional<JsonDocument> SceneReaderViewOf(const Json& document, ReadContext& ctx)
+{
+    const std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::optional<JsonDocument> parsed;
+    switch (JsonDocument::Parse(text, kMaxDepth, parsed)) {
+    case JsonDocument::Status::Ok:
+        break;
+    case JsonDocument::Status::Deep:
+        ctx.Error(fmt::format("nested deeper than {} levels; nothing loaded", kMaxDepth));
+        break;
+    case JsonDocument::Status::NotParsed:
+        ctx.Error("not readable as JSON");
+        break;
+    }
+    return parsed;
 }
 
 // Finds {"ref": n} values inside a placeholder's JSON so they can follow renumbering.
@@ -89,7 +107,7 @@ public:
     }
 
     // Phase 1 for one object node; `parent` null for a root of `scene`.
-    Built Create(const Json& node, GameObject* parent, Scene* scene)
+    Built Create(const JsonView& node, GameObject* parent, Scene* scene)
     {
         Built built;
         if (!node.is_object()) {
@@ -100,103 +118,110 @@ public:
         built.object =
             parent ? GameObject::Create("GameObject", parent->transform()) : GameObject::Create("GameObject", *scene);
         ReadId(node, built.object);
-        if (auto it = node.find("components"); it != node.end()) {
+        if (const auto components = node.find("components")) {
             ReadContext::Scope scope(m_ctx, "components");
-            if (!it->is_array())
-                m_ctx.Error(fmt::format("expected array, got {}", JsonTypeName(*it)));
-            else
-                for (size_t i = 0; i < it->size(); ++i) {
-                    ReadContext::Scope element(m_ctx, i);
-                    built.components.push_back(CreateComponent((*it)[i], *built.object));
+            if (!components->is_array())
+                m_ctx.Error(fmt::format("expected array, got {}", JsonTypeName(*components)));
+            else {
+                size_t i = 0;
+                for (JsonView component : *components) {
+                    ReadContext::Scope element(m_ctx, i++);
+                    built.components.push_back(CreateComponent(component, *built.object));
                 }
+            }
         }
-        if (auto it = node.find("children"); it != node.end()) {
+        if (const auto children = node.find("children")) {
             ReadContext::Scope scope(m_ctx, "children");
-            if (!it->is_array())
-                m_ctx.Error(fmt::format("expected array, got {}", JsonTypeName(*it)));
-            else
-                for (size_t i = 0; i < it->size(); ++i) {
-                    ReadContext::Scope element(m_ctx, i);
-                    built.children.push_back(Create((*it)[i], built.object, nullptr));
+            if (!children->is_array())
+                m_ctx.Error(fmt::format("expected array, got {}", JsonTypeName(*children)));
+            else {
+                size_t i = 0;
+                for (JsonView child : *children) {
+                    ReadContext::Scope element(m_ctx, i++);
+                    built.children.push_back(Create(child, built.object, nullptr));
                 }
+            }
         }
         return built;
     }
 
     // Phase 2 for one object node, walking the same JSON as Create did.
-    void SetFields(const Json& node, Built& built)
+    void SetFields(const JsonView& node, Built& built)
     {
         if (!built.object)
             return;
-        if (auto it = node.find("fields"); it != node.end()) {
+        if (const auto fields = node.find("fields")) {
             ReadContext::Scope scope(m_ctx, "fields");
-            ObjectFields::Read(*built.object, *m_gameObjectType, *it, m_ctx);
+            ObjectFields::Read(*built.object, *m_gameObjectType, *fields, m_ctx);
         }
-        if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+        if (const auto components = node.find("components"); components && components->is_array()) {
             ReadContext::Scope scope(m_ctx, "components");
-            for (size_t i = 0; i < built.components.size(); ++i) {
-                auto [component, type] = built.components[i];
+            size_t i = 0;
+            for (JsonView cnode : *components) {
+                const size_t index = i++;
+                auto [component, type] = built.components[index];
                 if (!component)
                     continue;
-                ReadContext::Scope element(m_ctx, i);
-                const Json& cnode = (*it)[i];
+                ReadContext::Scope element(m_ctx, index);
                 if (auto* placeholder = dynamic_cast<PlaceholderComponent*>(component)) {
                     ResolvePlaceholder(*placeholder);
                     continue;
                 }
-                if (auto f = cnode.find("fields"); f != cnode.end()) {
+                if (const auto fields = cnode.find("fields")) {
                     ReadContext::Scope fscope(m_ctx, "fields");
-                    ObjectFields::Read(*component, *type, *f, m_ctx);
+                    ObjectFields::Read(*component, *type, *fields, m_ctx);
                 }
             }
         }
-        if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+        if (const auto children = node.find("children"); children && children->is_array()) {
             ReadContext::Scope scope(m_ctx, "children");
-            for (size_t i = 0; i < built.children.size(); ++i) {
-                ReadContext::Scope element(m_ctx, i);
-                SetFields((*it)[i], built.children[i]);
+            size_t i = 0;
+            for (JsonView child : *children) {
+                const size_t index = i++;
+                ReadContext::Scope element(m_ctx, index);
+                SetFields(child, built.children[index]);
             }
         }
     }
 
 private:
-    void ReadId(const Json& node, Object* object)
+    void ReadId(const JsonView& node, Object* object)
     {
-        auto it = node.find("id");
-        if (it == node.end())
+        const auto value = node.find("id");
+        if (!value)
             return;
         ReadContext::Scope scope(m_ctx, "id");
-        if (!it->is_number_integer() || it->get<int64_t>() < 0) {
-            m_ctx.Error(fmt::format("expected non-negative integer id, got {}", it->dump()));
+        if (!value->is_number_integer() || value->get<int64_t>() < 0) {
+            m_ctx.Error(fmt::format("expected non-negative integer id, got {}", value->dump()));
             return;
         }
-        const int64_t id = it->get<int64_t>();
+        const int64_t id = value->get<int64_t>();
         if (!m_ids.emplace(id, object).second)
             m_ctx.Error(fmt::format("id {} is used twice; the second use is ignored", id));
     }
 
-    std::pair<Object*, const TypeInfo*> CreateComponent(const Json& node, GameObject& owner)
+    std::pair<Object*, const TypeInfo*> CreateComponent(const JsonView& node, GameObject& owner)
     {
         if (!node.is_object()) {
             m_ctx.Error(fmt::format("expected object, got {}", JsonTypeName(node)));
             return {};
         }
-        auto typeIt = node.find("type");
-        if (typeIt == node.end() || !typeIt->is_string()) {
-            m_ctx.Error(typeIt == node.end() ? std::string("component without \"type\"")
-                                             : fmt::format("expected type name string, got {}", JsonTypeName(*typeIt)));
+        const auto typeValue = node.find("type");
+        if (!typeValue || !typeValue->is_string()) {
+            m_ctx.Error(!typeValue ? std::string("component without \"type\"")
+                                   : fmt::format("expected type name string, got {}", JsonTypeName(*typeValue)));
             return {};
         }
-        const std::string typeName = typeIt->get<std::string>();
+        const std::string_view typeName = typeValue->string();
         bool ambiguous = false;
         const TypeInfo* type = m_registry.Find(typeName, &ambiguous);
         if (!type) {
             m_ctx.ErrorAt("type", fmt::format("{} component type '{}' (kept as a placeholder)",
                                               ambiguous ? "ambiguous" : "unknown", typeName));
             auto placeholder = std::make_unique<PlaceholderComponent>();
-            Json kept = node;
+            Json kept = node.ToJson();
             kept.erase("id");
-            placeholder->SetNode(typeName, std::move(kept));
+            placeholder->SetNode(std::string(typeName), std::move(kept));
             Object* raw = owner.AttachComponent(std::move(placeholder));
             ReadId(node, raw);
             return {raw, nullptr};
@@ -301,7 +326,22 @@ std::optional<Json> SceneReader::Parse(std::string_view text, const std::string&
     return document;
 }
 
-bool SceneReader::ReadScene(const Json& document, Scene& scene, ReadContext& ctx)
+std::optional<JsonDocument> SceneReader::ParseDocument(std::string_view text, const std::string& file)
+{
+    std::optional<JsonDocument> document;
+    if (JsonDocument::Parse(text, kMaxDepth, document) == JsonDocument::Status::Ok)
+        return document;
+    // The fast parser says only that the text is bad or deep; the full one says where, and has
+    // the last word: it takes a few texts the fast one refuses (a byte order mark, integers
+    // beyond 64 bits, depth hidden under a repeated key), which are then read from its copy.
+    const std::optional<Json> parsed = Parse(text, file);
+    if (!parsed)
+        return std::nullopt;
+    ReadContext ctx(file, TypeRegistry::Current());
+    return SceneReaderViewOf(*parsed, ctx);
+}
+
+bool SceneReader::ReadScene(const JsonView& document, Scene& scene, ReadContext& ctx)
 {
     if (!Runtime::Current()) {
         ctx.Error("scenes can only be read while a Runtime runs");
@@ -312,8 +352,8 @@ bool SceneReader::ReadScene(const Json& document, Scene& scene, ReadContext& ctx
         return false;
     }
     CheckKeys(document, {"objects"}, ctx);
-    auto objects = document.find("objects");
-    if (objects == document.end())
+    const auto objects = document.find("objects");
+    if (!objects)
         return true; // an empty scene
     ReadContext::Scope scope(ctx, "objects");
     if (!objects->is_array()) {
@@ -324,18 +364,21 @@ bool SceneReader::ReadScene(const Json& document, Scene& scene, ReadContext& ctx
     TreeReader reader(ctx);
     std::vector<Built> built;
     built.reserve(objects->size());
-    for (size_t i = 0; i < objects->size(); ++i) {
-        ReadContext::Scope element(ctx, i);
-        built.push_back(reader.Create((*objects)[i], nullptr, &scene));
+    size_t i = 0;
+    for (JsonView object : *objects) {
+        ReadContext::Scope element(ctx, i++);
+        built.push_back(reader.Create(object, nullptr, &scene));
     }
-    for (size_t i = 0; i < built.size(); ++i) {
+    i = 0;
+    for (JsonView object : *objects) {
         ReadContext::Scope element(ctx, i);
-        reader.SetFields((*objects)[i], built[i]);
+        reader.SetFields(object, built[i]);
+        ++i;
     }
     return true;
 }
 
-GameObject* SceneReader::ReadPrefab(const Json& document, Scene& holder, ReadContext& ctx,
+GameObject* SceneReader::ReadPrefab(const JsonView& document, Scene& holder, ReadContext& ctx,
                                     const CreatedCallback& created)
 {
     if (!Runtime::Current()) {
@@ -347,8 +390,8 @@ GameObject* SceneReader::ReadPrefab(const Json& document, Scene& holder, ReadCon
         return nullptr;
     }
     CheckKeys(document, {"root"}, ctx);
-    auto root = document.find("root");
-    if (root == document.end()) {
+    const auto root = document.find("root");
+    if (!root) {
         ctx.Error("template without \"root\"");
         return nullptr;
     }
@@ -366,7 +409,8 @@ GameObject* SceneReader::ReadPrefab(const Json& document, Scene& holder, ReadCon
     return built.object;
 }
 
-std::unique_ptr<Object> SceneReader::ReadAsset(const Json& document, ReadContext& ctx, const CreatedCallback& created)
+std::unique_ptr<Object> SceneReader::ReadAsset(const JsonView& document, ReadContext& ctx,
+                                               const CreatedCallback& created)
 {
     if (!document.is_object()) {
         ctx.Error(fmt::format("expected asset object {{\"type\": ..., \"fields\": {{...}}}}, got {}",
@@ -374,9 +418,9 @@ std::unique_ptr<Object> SceneReader::ReadAsset(const Json& document, ReadContext
         return nullptr;
     }
     CheckKeys(document, {"type", "fields"}, ctx);
-    auto typeIt = document.find("type");
-    if (typeIt == document.end() || !typeIt->is_string()) {
-        if (typeIt == document.end())
+    const auto typeIt = document.find("type");
+    if (!typeIt || !typeIt->is_string()) {
+        if (!typeIt)
             ctx.Error("asset without \"type\"");
         else
             ctx.ErrorAt("type", fmt::format("expected type name string, got {}", JsonTypeName(*typeIt)));
@@ -384,10 +428,9 @@ std::unique_ptr<Object> SceneReader::ReadAsset(const Json& document, ReadContext
     }
     const TypeRegistry& registry = ctx.registry();
     bool ambiguous = false;
-    const TypeInfo* type = registry.Find(typeIt->get<std::string>(), &ambiguous);
+    const TypeInfo* type = registry.Find(typeIt->string(), &ambiguous);
     if (!type) {
-        ctx.ErrorAt("type",
-                    fmt::format("{} type '{}'", ambiguous ? "ambiguous" : "unknown", typeIt->get<std::string>()));
+        ctx.ErrorAt("type", fmt::format("{} type '{}'", ambiguous ? "ambiguous" : "unknown", typeIt->string()));
         return nullptr;
     }
     if (!type->IsA(registry.Find<ScriptableObject>()) || !type->creatable()) {
@@ -397,11 +440,30 @@ std::unique_ptr<Object> SceneReader::ReadAsset(const Json& document, ReadContext
     std::unique_ptr<Object> asset = type->Create();
     if (created)
         created(*asset);
-    if (auto fields = document.find("fields"); fields != document.end()) {
+    if (const auto fields = document.find("fields")) {
         ReadContext::Scope scope(ctx, "fields");
         ObjectFields::Read(*asset, *type, *fields, ctx);
     }
     return asset;
+}
+
+bool SceneReader::ReadScene(const Json& document, Scene& scene, ReadContext& ctx)
+{
+    const std::optional<JsonDocument> view = SceneReaderViewOf(document, ctx);
+    return view && ReadScene(view->root(), scene, ctx);
+}
+
+GameObject* SceneReader::ReadPrefab(const Json& document, Scene& holder, ReadContext& ctx,
+                                    const CreatedCallback& created)
+{
+    const std::optional<JsonDocument> view = SceneReaderViewOf(document, ctx);
+    return view ? ReadPrefab(view->root(), holder, ctx, created) : nullptr;
+}
+
+std::unique_ptr<Object> SceneReader::ReadAsset(const Json& document, ReadContext& ctx, const CreatedCallback& created)
+{
+    const std::optional<JsonDocument> view = SceneReaderViewOf(document, ctx);
+    return view ? ReadAsset(view->root(), ctx, created) : nullptr;
 }
 
 } // namespace Engine

@@ -32,8 +32,12 @@
 // type, dangling reference or reference of the wrong kind is logged once, naming the file and
 // the JSON path of the value, and that value is skipped. A text that is not JSON logs the parse
 // error with line and column, and nothing is loaded.
+//
+// Files are parsed into a JsonDocument and read through views of it (ParseDocument and the
+// JsonView overloads); the Engine::Json overloads read a copy of the document's text the same way.
 
 #include "Engine/Reflection/Json.h"
+#include "Engine/Reflection/JsonView.h"
 #include "Engine/Reflection/ReadContext.h"
 
 #include <functional>
@@ -53,9 +57,13 @@ public:
     /// Parses `text`; on a syntax error logs "<file>: parse error at line L, column C: ..." and
     /// returns none.
     static std::optional<Json> Parse(std::string_view text, const std::string& file);
+    /// The same for reading: the document the JsonView overloads below take. Logs as Parse does
+    /// (the same messages) and refuses the same texts.
+    static std::optional<JsonDocument> ParseDocument(std::string_view text, const std::string& file);
 
     /// Adds the scene document's objects as roots of `scene`. False when the document has no
     /// usable shape at all (logged); per-value problems are logged and skipped.
+    static bool ReadScene(const JsonView& document, Scene& scene, ReadContext& ctx);
     static bool ReadScene(const Json& document, Scene& scene, ReadContext& ctx);
     /// Called with the new object before its fields are read, so that references back to the
     /// file being loaded (an asset that refers to itself through another) can find it.
@@ -63,10 +71,14 @@ public:
 
     /// Builds a template document's root object at the root of `holder` (normally the runtime's
     /// template scene, where it gets no lifecycle calls). None when there is no usable root.
+    static GameObject* ReadPrefab(const JsonView& document, Scene& holder, ReadContext& ctx,
+                                  const CreatedCallback& created = {});
     static GameObject* ReadPrefab(const Json& document, Scene& holder, ReadContext& ctx,
                                   const CreatedCallback& created = {});
     /// Creates the configuration asset a document describes; none (logged) when its type is
     /// unknown or not a ScriptableObject.
+    static std::unique_ptr<Object> ReadAsset(const JsonView& document, ReadContext& ctx,
+                                             const CreatedCallback& created = {});
     static std::unique_ptr<Object> ReadAsset(const Json& document, ReadContext& ctx,
                                              const CreatedCallback& created = {});
 };

@@ -108,29 +108,32 @@ void BoundEvent::Invoke(const MethodArgument& argument)
     m_listeners.Invoke();
 }
 
-bool FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& v, ReadContext& ctx)
+namespace {
+
+template <class J>
+bool ReadBoundEventOf(const J& j, BoundEvent& v, ReadContext& ctx)
 {
     if (!Detail::ExpectType(j, j.is_array(), "array of bound calls", ctx))
         return false;
     std::vector<BoundCall> calls;
-    for (size_t i = 0; i < j.size(); ++i) {
-        ReadContext::Scope element(ctx, i);
-        const Json& node = j[i];
+    size_t i = 0;
+    for (const auto& node : j) {
+        ReadContext::Scope element(ctx, i++);
         if (!Detail::ExpectType(node, node.is_object(), "object", ctx))
             continue;
         BoundCall call;
         bool ok = true;
-        for (auto it = node.begin(); it != node.end(); ++it)
-            if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "argument") {
-                ctx.ErrorAt(it.key(), fmt::format("unknown key '{}'", it.key()));
+        for (const auto& [key, value] : node.items())
+            if (key != "target" && key != "component" && key != "method" && key != "argument") {
+                ctx.ErrorAt(key, fmt::format("unknown key '{}'", key));
                 ok = false;
             }
         if (!ok)
             continue;
-        auto target = node.find("target");
-        auto component = node.find("component");
-        auto method = node.find("method");
-        if (target == node.end() || component == node.end() || method == node.end()) {
+        const auto target = FindMember(node, "target");
+        const auto component = FindMember(node, "component");
+        const auto method = FindMember(node, "method");
+        if (!target || !component || !method) {
             ctx.Error("a bound call needs \"target\", \"component\" and \"method\"");
             continue;
         }
@@ -148,41 +151,41 @@ bool FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& v, ReadContext& ctx
             if (!Detail::ExpectType(*component, component->is_string(), "string", ctx))
                 continue;
             bool ambiguous = false;
-            type = ctx.registry().Find(component->get<std::string>(), &ambiguous);
+            type = ctx.registry().Find(component->template get<std::string>(), &ambiguous);
             if (!type) {
-                ctx.Error(
-                    fmt::format("{} type '{}'", ambiguous ? "ambiguous" : "unknown", component->get<std::string>()));
+                ctx.Error(fmt::format("{} type '{}'", ambiguous ? "ambiguous" : "unknown",
+                                      component->template get<std::string>()));
                 continue;
             }
-            call.component = component->get<std::string>();
+            call.component = component->template get<std::string>();
         }
         const MethodInfo* info = nullptr;
         {
             ReadContext::Scope scope(ctx, "method");
             if (!Detail::ExpectType(*method, method->is_string(), "string", ctx))
                 continue;
-            info = type->FindMethod(method->get<std::string>());
+            info = type->FindMethod(method->template get<std::string>());
             if (!info) {
-                ctx.Error(
-                    fmt::format("'{}' has no callable method '{}'", type->fullName(), method->get<std::string>()));
+                ctx.Error(fmt::format("'{}' has no callable method '{}'", type->fullName(),
+                                      method->template get<std::string>()));
                 continue;
             }
-            call.method = method->get<std::string>();
+            call.method = method->template get<std::string>();
         }
-        if (auto arg = node.find("argument"); arg != node.end()) {
+        if (const auto arg = FindMember(node, "argument")) {
             ReadContext::Scope scope(ctx, "argument");
-            const Json& a = *arg;
+            const auto& a = *arg;
             if (a.is_boolean())
-                call.argument = a.get<bool>();
+                call.argument = a.template get<bool>();
             else if (a.is_number_integer()) {
                 int32_t value = 0;
                 if (!FieldCodec<int32_t>::Read(a, value, ctx))
                     continue;
                 call.argument = value;
             } else if (a.is_number_float())
-                call.argument = static_cast<float>(a.get<double>());
+                call.argument = static_cast<float>(a.template get<double>());
             else if (a.is_string())
-                call.argument = a.get<std::string>();
+                call.argument = a.template get<std::string>();
             else if (a.is_object()) {
                 Object* object = nullptr;
                 if (!ctx.ReadReference(
@@ -205,6 +208,18 @@ bool FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& v, ReadContext& ctx
     }
     v.calls() = std::move(calls);
     return true;
+}
+
+} // namespace
+
+bool FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& v, ReadContext& ctx)
+{
+    return ReadBoundEventOf(j, v, ctx);
+}
+
+bool FieldCodec<BoundEvent>::Read(const JsonView& j, BoundEvent& v, ReadContext& ctx)
+{
+    return ReadBoundEventOf(j, v, ctx);
 }
 
 Json FieldCodec<BoundEvent>::Write(const BoundEvent& v, WriteContext& ctx)

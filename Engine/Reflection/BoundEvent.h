@@ -62,6 +62,7 @@ template <>
 struct FieldCodec<BoundEvent> {
     static constexpr bool kHasRefs = true;
     static bool Read(const Json& j, BoundEvent& v, ReadContext& ctx);
+    static bool Read(const JsonView& j, BoundEvent& v, ReadContext& ctx);
     static Json Write(const BoundEvent& v, WriteContext& ctx);
     static void VisitRefs(BoundEvent& v, const RefVisitor& visit);
 };

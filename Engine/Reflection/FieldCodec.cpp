@@ -6,8 +6,10 @@
 #include <cmath>
 
 namespace Engine::Detail {
+namespace {
 
-bool ReadInteger(const Json& j, int64_t lo, int64_t hi, int64_t& out, ReadContext& ctx)
+template <JsonValue J>
+bool ReadIntegerOf(const J& j, int64_t lo, int64_t hi, int64_t& out, ReadContext& ctx)
 {
     if (j.is_number_float()) {
         ctx.Error(fmt::format("expected integer, got {}", j.dump()));
@@ -15,11 +17,11 @@ bool ReadInteger(const Json& j, int64_t lo, int64_t hi, int64_t& out, ReadContex
     }
     if (!ExpectType(j, j.is_number_integer(), "integer", ctx))
         return false;
-    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(hi)) {
+    if (j.is_number_unsigned() && j.template get<uint64_t>() > static_cast<uint64_t>(hi)) {
         ctx.Error(fmt::format("{} is out of range [{}, {}]", j.dump(), lo, hi));
         return false;
     }
-    const int64_t v = j.get<int64_t>();
+    const int64_t v = j.template get<int64_t>();
     if (v < lo || v > hi) {
         ctx.Error(fmt::format("{} is out of range [{}, {}]", v, lo, hi));
         return false;
@@ -28,11 +30,12 @@ bool ReadInteger(const Json& j, int64_t lo, int64_t hi, int64_t& out, ReadContex
     return true;
 }
 
-bool ReadFloat(const Json& j, float& out, ReadContext& ctx)
+template <JsonValue J>
+bool ReadFloatOf(const J& j, float& out, ReadContext& ctx)
 {
     if (!ExpectType(j, j.is_number(), "number", ctx))
         return false;
-    const double d = j.get<double>();
+    const double d = j.template get<double>();
     if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
         ctx.Error(fmt::format("{} is out of range for a float", j.dump()));
         return false;
@@ -41,22 +44,87 @@ bool ReadFloat(const Json& j, float& out, ReadContext& ctx)
     return true;
 }
 
-bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what, ReadContext& ctx)
+template <JsonValue J>
+bool ReadFloatsOf(const J& j, float* out, size_t minCount, size_t maxCount, const char* what, ReadContext& ctx)
 {
-    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
+    const size_t count = j.is_array() ? j.size() : 0;
+    if (!j.is_array() || count < minCount || count > maxCount) {
         ctx.Error(fmt::format("expected {}, got {}", what,
-                              j.is_array() ? fmt::format("array of {}", j.size()) : std::string(JsonTypeName(j))));
+                              j.is_array() ? fmt::format("array of {}", count) : std::string(JsonTypeName(j))));
         return false;
     }
     float values[4];
-    for (size_t i = 0; i < j.size(); ++i) {
+    size_t i = 0;
+    for (const auto& element : j) {
         ReadContext::Scope scope(ctx, i);
-        if (!ReadFloat(j[i], values[i], ctx))
+        if (!ReadFloatOf(element, values[i], ctx))
             return false;
+        ++i;
     }
-    for (size_t i = 0; i < j.size(); ++i)
+    for (i = 0; i < count; ++i)
         out[i] = values[i];
     return true;
+}
+
+template <JsonValue J>
+bool ReadRecordOf(const J& j, void* record, const std::vector<FieldInfo>& fields, ReadContext& ctx)
+{
+    if (!ExpectType(j, j.is_object(), "object", ctx))
+        return false;
+    if constexpr (std::is_same_v<J, JsonView>) {
+        if (j.HasRepeatedKeys())
+            return ReadRecordOf(j.ToJson(), record, fields, ctx);
+    }
+    for (const auto& [key, value] : j.items()) {
+        const FieldInfo* field = nullptr;
+        for (const FieldInfo& f : fields)
+            if (f.name == key)
+                field = &f;
+        ReadContext::Scope scope(ctx, key);
+        if (!field) {
+            ctx.Error(fmt::format("unknown field '{}'", key));
+            continue;
+        }
+        if constexpr (std::is_same_v<J, JsonView>) {
+            if (field->readView) {
+                field->readView(record, value, ctx);
+                continue;
+            }
+            field->read(record, value.ToJson(), ctx);
+        } else {
+            field->read(record, value, ctx);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadInteger(const Json& j, int64_t lo, int64_t hi, int64_t& out, ReadContext& ctx)
+{
+    return ReadIntegerOf(j, lo, hi, out, ctx);
+}
+bool ReadInteger(const JsonView& j, int64_t lo, int64_t hi, int64_t& out, ReadContext& ctx)
+{
+    return ReadIntegerOf(j, lo, hi, out, ctx);
+}
+bool ReadFloat(const Json& j, float& out, ReadContext& ctx) { return ReadFloatOf(j, out, ctx); }
+bool ReadFloat(const JsonView& j, float& out, ReadContext& ctx) { return ReadFloatOf(j, out, ctx); }
+bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what, ReadContext& ctx)
+{
+    return ReadFloatsOf(j, out, minCount, maxCount, what, ctx);
+}
+bool ReadFloats(const JsonView& j, float* out, size_t minCount, size_t maxCount, const char* what, ReadContext& ctx)
+{
+    return ReadFloatsOf(j, out, minCount, maxCount, what, ctx);
+}
+bool ReadRecord(const Json& j, void* record, const std::vector<FieldInfo>& fields, ReadContext& ctx)
+{
+    return ReadRecordOf(j, record, fields, ctx);
+}
+bool ReadRecord(const JsonView& j, void* record, const std::vector<FieldInfo>& fields, ReadContext& ctx)
+{
+    return ReadRecordOf(j, record, fields, ctx);
 }
 
 Json WriteFloats(const float* values, size_t count)
@@ -67,33 +135,12 @@ Json WriteFloats(const float* values, size_t count)
     return out;
 }
 
-bool ReadEnumName(const Json& j, const std::type_info& type, int64_t& out, ReadContext& ctx)
+bool ReadEnumNameText(std::string_view name, const std::type_info& type, int64_t& out, ReadContext& ctx)
 {
-    const std::string name = j.get<std::string>();
     if (ctx.registry().FindEnumValue(type, name, out))
         return true;
     ctx.Error(fmt::format("unknown enum value name '{}'", name));
     return false;
-}
-
-bool ReadRecord(const Json& j, void* record, const std::vector<FieldInfo>& fields, ReadContext& ctx)
-{
-    if (!ExpectType(j, j.is_object(), "object", ctx))
-        return false;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
-        const FieldInfo* field = nullptr;
-        for (const FieldInfo& f : fields)
-            if (f.name == key)
-                field = &f;
-        ReadContext::Scope scope(ctx, key);
-        if (!field) {
-            ctx.Error(fmt::format("unknown field '{}'", key));
-            continue;
-        }
-        field->read(record, it.value(), ctx);
-    }
-    return true;
 }
 
 Json WriteRecord(const void* record, const std::vector<FieldInfo>& fields, WriteContext& ctx, const void* defaults)

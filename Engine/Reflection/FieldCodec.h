@@ -18,12 +18,14 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Reflection/Json.h"
+#include "Engine/Reflection/JsonView.h"
 #include "Engine/Reflection/ReadContext.h"
 #include "Engine/Reflection/WriteContext.h"
 
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -67,29 +69,63 @@ void VisitFieldRefs(T& value, const RefVisitor& visit)
     }
 }
 
+/// The two kinds of value a codec reads: a view into a file being loaded, or an Engine::Json
+/// (embedded settings, values made in code). The common codecs read both with one template.
+template <class J>
+concept JsonValue = std::same_as<J, Json> || std::same_as<J, JsonView>;
+
+/// Reads `j` into `v` through T's codec. A codec that reads only Engine::Json (one registered
+/// elsewhere the older way) gets a copy of just this value.
+template <class T>
+bool ReadFieldValue(const JsonView& j, T& v, ReadContext& ctx)
+{
+    if constexpr (requires { FieldCodec<T>::Read(j, v, ctx); })
+        return FieldCodec<T>::Read(j, v, ctx);
+    else
+        return FieldCodec<T>::Read(j.ToJson(), v, ctx);
+}
+template <class T>
+bool ReadFieldValue(const Json& j, T& v, ReadContext& ctx)
+{
+    return FieldCodec<T>::Read(j, v, ctx);
+}
+
 namespace Detail {
-inline bool ExpectType(const Json& j, bool ok, const char* expected, ReadContext& ctx)
+template <JsonValue J>
+bool ExpectType(const J& j, bool ok, const char* expected, ReadContext& ctx)
 {
     if (!ok)
         ctx.Error(fmt::format("expected {}, got {}", expected, JsonTypeName(j)));
     return ok;
 }
 bool ReadInteger(const Json& j, int64_t lo, int64_t hi, int64_t& out, ReadContext& ctx);
+bool ReadInteger(const JsonView& j, int64_t lo, int64_t hi, int64_t& out, ReadContext& ctx);
 bool ReadFloat(const Json& j, float& out, ReadContext& ctx);
+bool ReadFloat(const JsonView& j, float& out, ReadContext& ctx);
 bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what, ReadContext& ctx);
+bool ReadFloats(const JsonView& j, float* out, size_t minCount, size_t maxCount, const char* what, ReadContext& ctx);
 Json WriteFloats(const float* values, size_t count);
 /// Looks up a registered enum value name; logs and returns false when there is none.
-bool ReadEnumName(const Json& j, const std::type_info& type, int64_t& out, ReadContext& ctx);
+bool ReadEnumNameText(std::string_view name, const std::type_info& type, int64_t& out, ReadContext& ctx);
+inline bool ReadEnumName(const Json& j, const std::type_info& type, int64_t& out, ReadContext& ctx)
+{
+    return ReadEnumNameText(j.get_ref<const std::string&>(), type, out, ctx);
+}
+inline bool ReadEnumName(const JsonView& j, const std::type_info& type, int64_t& out, ReadContext& ctx)
+{
+    return ReadEnumNameText(j.string(), type, out, ctx);
+}
 } // namespace Detail
 
 template <>
 struct FieldCodec<bool> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, bool& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, bool& v, ReadContext& ctx)
     {
         if (!Detail::ExpectType(j, j.is_boolean(), "boolean", ctx))
             return false;
-        v = j.get<bool>();
+        v = j.template get<bool>();
         return true;
     }
     static Json Write(const bool& v, WriteContext&) { return v; }
@@ -98,7 +134,8 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int32_t> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, int32_t& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, int32_t& v, ReadContext& ctx)
     {
         int64_t wide = 0;
         if (!Detail::ReadInteger(j, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), wide,
@@ -113,18 +150,23 @@ struct FieldCodec<int32_t> {
 template <>
 struct FieldCodec<float> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, float& v, ReadContext& ctx) { return Detail::ReadFloat(j, v, ctx); }
+    template <JsonValue J>
+    static bool Read(const J& j, float& v, ReadContext& ctx)
+    {
+        return Detail::ReadFloat(j, v, ctx);
+    }
     static Json Write(const float& v, WriteContext&) { return FloatToJson(v); }
 };
 
 template <>
 struct FieldCodec<std::string> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, std::string& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, std::string& v, ReadContext& ctx)
     {
         if (!Detail::ExpectType(j, j.is_string(), "string", ctx))
             return false;
-        v = j.get<std::string>();
+        v = j.template get<std::string>();
         return true;
     }
     static Json Write(const std::string& v, WriteContext&) { return v; }
@@ -135,7 +177,8 @@ requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static constexpr bool kHasRefs = false;
     using Underlying = std::underlying_type_t<E>;
-    static bool Read(const Json& j, E& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, E& v, ReadContext& ctx)
     {
         int64_t wide = 0;
         if (j.is_string()) {
@@ -154,7 +197,8 @@ struct FieldCodec<E> {
 template <>
 struct FieldCodec<Vector2> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, Vector2& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, Vector2& v, ReadContext& ctx)
     {
         float f[2];
         if (!Detail::ReadFloats(j, f, 2, 2, "array of 2 numbers", ctx))
@@ -168,7 +212,8 @@ struct FieldCodec<Vector2> {
 template <>
 struct FieldCodec<Vector3> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, Vector3& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, Vector3& v, ReadContext& ctx)
     {
         float f[3];
         if (!Detail::ReadFloats(j, f, 3, 3, "array of 3 numbers", ctx))
@@ -186,7 +231,8 @@ struct FieldCodec<Vector3> {
 template <>
 struct FieldCodec<Vector4> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, Vector4& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, Vector4& v, ReadContext& ctx)
     {
         float f[4];
         if (!Detail::ReadFloats(j, f, 4, 4, "array of 4 numbers", ctx))
@@ -204,7 +250,8 @@ struct FieldCodec<Vector4> {
 template <>
 struct FieldCodec<Quaternion> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, Quaternion& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, Quaternion& v, ReadContext& ctx)
     {
         float f[4];
         if (!Detail::ReadFloats(j, f, 4, 4, "array of 4 numbers (x, y, z, w)", ctx))
@@ -222,7 +269,8 @@ struct FieldCodec<Quaternion> {
 template <>
 struct FieldCodec<Color32> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, Color32& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, Color32& v, ReadContext& ctx)
     {
         float f[4] = {0, 0, 0, 255};
         if (!Detail::ReadFloats(j, f, 3, 4, "array of 3 or 4 bytes (r, g, b, a)", ctx))
@@ -244,7 +292,8 @@ struct FieldCodec<Color32> {
 template <>
 struct FieldCodec<Color> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, Color& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, Color& v, ReadContext& ctx)
     {
         float f[4] = {0, 0, 0, 1};
         if (!Detail::ReadFloats(j, f, 3, 4, "array of 3 or 4 numbers (r, g, b, a)", ctx))
@@ -262,7 +311,8 @@ struct FieldCodec<Color> {
 template <>
 struct FieldCodec<Rect> {
     static constexpr bool kHasRefs = false;
-    static bool Read(const Json& j, Rect& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, Rect& v, ReadContext& ctx)
     {
         float f[4];
         if (!Detail::ReadFloats(j, f, 4, 4, "array of 4 numbers (x, y, width, height)", ctx))
@@ -280,14 +330,15 @@ struct FieldCodec<Rect> {
 template <SerializableField T>
 struct FieldCodec<std::optional<T>> {
     static constexpr bool kHasRefs = FieldCodec<T>::kHasRefs;
-    static bool Read(const Json& j, std::optional<T>& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, std::optional<T>& v, ReadContext& ctx)
     {
         if (j.is_null()) {
             v.reset();
             return true;
         }
         T value{};
-        if (!FieldCodec<T>::Read(j, value, ctx))
+        if (!ReadFieldValue(j, value, ctx))
             return false;
         v = std::move(value);
         return true;
@@ -306,16 +357,18 @@ struct FieldCodec<std::optional<T>> {
 template <SerializableField T>
 struct FieldCodec<std::vector<T>> {
     static constexpr bool kHasRefs = FieldCodec<T>::kHasRefs;
-    static bool Read(const Json& j, std::vector<T>& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, std::vector<T>& v, ReadContext& ctx)
     {
         if (!Detail::ExpectType(j, j.is_array(), "array", ctx))
             return false;
         std::vector<T> out;
         out.reserve(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            ReadContext::Scope scope(ctx, i);
+        size_t i = 0;
+        for (const auto& value : j) {
+            ReadContext::Scope scope(ctx, i++);
             T element{};
-            if (FieldCodec<T>::Read(j[i], element, ctx))
+            if (ReadFieldValue(value, element, ctx))
                 out.push_back(std::move(element));
         }
         v = std::move(out);
@@ -338,16 +391,19 @@ struct FieldCodec<std::vector<T>> {
 template <SerializableField T, size_t N>
 struct FieldCodec<std::array<T, N>> {
     static constexpr bool kHasRefs = FieldCodec<T>::kHasRefs;
-    static bool Read(const Json& j, std::array<T, N>& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, std::array<T, N>& v, ReadContext& ctx)
     {
         if (!j.is_array() || j.size() != N) {
             ctx.Error(fmt::format("expected array of {} elements, got {}", N,
                                   j.is_array() ? fmt::format("{} elements", j.size()) : JsonTypeName(j)));
             return false;
         }
-        for (size_t i = 0; i < N; ++i) {
+        size_t i = 0;
+        for (const auto& value : j) {
             ReadContext::Scope scope(ctx, i);
-            FieldCodec<T>::Read(j[i], v[i], ctx);
+            ReadFieldValue(value, v[i], ctx);
+            ++i;
         }
         return true;
     }
@@ -377,13 +433,15 @@ struct FieldCodec<JsonObjectText> {
     static constexpr bool kHasRefs = false;
     /// Files write the object itself; a string with an object's text (or empty) is accepted too.
     static bool Read(const Json& j, JsonObjectText& v, ReadContext& ctx);
+    static bool Read(const JsonView& j, JsonObjectText& v, ReadContext& ctx) { return Read(j.ToJson(), v, ctx); }
     static Json Write(const JsonObjectText& v, WriteContext& ctx);
 };
 
 template <class T>
 struct FieldCodec<Ref<T>> {
     static constexpr bool kHasRefs = true;
-    static bool Read(const Json& j, Ref<T>& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, Ref<T>& v, ReadContext& ctx)
     {
         Object* target = nullptr;
         const auto accepts = [](Object* o) { return dynamic_cast<T*>(o) != nullptr; };

@@ -19,6 +19,8 @@ struct FieldInfo {
     std::string name;
     /// Reads `value` into the owner's field; false (after logging) when the value was skipped.
     std::function<bool(void* owner, const Json& value, ReadContext& ctx)> read;
+    /// The same for a value of a file being loaded; when empty, `read` gets a copy as Engine::Json.
+    std::function<bool(void* owner, const JsonView& value, ReadContext& ctx)> readView;
     std::function<Json(const void* owner, WriteContext& ctx)> write;
     /// Copies the field from one owner to another of the same class (references not remapped).
     std::function<void(const void* from, void* to)> copy;
@@ -62,6 +64,9 @@ FieldInfo MakeMemberField(std::string name, M Owner::*member)
     f.read = [member](void* owner, const Json& j, ReadContext& ctx) {
         return FieldCodec<M>::Read(j, OwnerRef<Owner>(owner).*member, ctx);
     };
+    f.readView = [member](void* owner, const JsonView& j, ReadContext& ctx) {
+        return ReadFieldValue(j, OwnerRef<Owner>(owner).*member, ctx);
+    };
     f.write = [member](const void* owner, WriteContext& ctx) {
         return FieldCodec<M>::Write(OwnerRef<Owner>(owner).*member, ctx);
     };
@@ -84,6 +89,14 @@ FieldInfo MakeAccessorField(std::string name, Getter getter, Setter setter)
         Owner& o = OwnerRef<Owner>(owner);
         V value = (o.*getter)();
         if (!FieldCodec<V>::Read(j, value, ctx))
+            return false;
+        (o.*setter)(std::move(value));
+        return true;
+    };
+    f.readView = [getter, setter](void* owner, const JsonView& j, ReadContext& ctx) {
+        Owner& o = OwnerRef<Owner>(owner);
+        V value = (o.*getter)();
+        if (!ReadFieldValue(j, value, ctx))
             return false;
         (o.*setter)(std::move(value));
         return true;
@@ -168,6 +181,7 @@ const std::vector<FieldInfo>& RecordFieldTable()
 namespace Detail {
 /// Reads a JSON object into a record through its table; unknown keys are reported.
 bool ReadRecord(const Json& j, void* record, const std::vector<FieldInfo>& fields, ReadContext& ctx);
+bool ReadRecord(const JsonView& j, void* record, const std::vector<FieldInfo>& fields, ReadContext& ctx);
 /// With `defaults`, fields whose written value equals the default record's are left out.
 Json WriteRecord(const void* record, const std::vector<FieldInfo>& fields, WriteContext& ctx,
                  const void* defaults = nullptr);
@@ -205,7 +219,8 @@ struct FieldShapeOf<R> {
 template <RecordType R>
 struct FieldCodec<R> {
     static constexpr bool kHasRefs = true; // cannot be known at compile time; visiting is cheap
-    static bool Read(const Json& j, R& v, ReadContext& ctx)
+    template <JsonValue J>
+    static bool Read(const J& j, R& v, ReadContext& ctx)
     {
         if (!Detail::ReadRecord(j, &v, RecordFieldTable<R>(), ctx))
             return false;

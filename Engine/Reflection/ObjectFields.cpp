@@ -8,22 +8,50 @@
 
 namespace Engine {
 
-void ObjectFields::Read(Object& object, const TypeInfo& type, const Json& fields, ReadContext& ctx)
+namespace {
+
+template <class J>
+void ReadObjectFieldsOf(Object& object, const TypeInfo& type, const J& fields, ReadContext& ctx)
 {
     if (!fields.is_object()) {
         ctx.Error(fmt::format("expected object of fields, got {}", JsonTypeName(fields)));
         return;
     }
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const std::string& key = it.key();
+    if constexpr (std::is_same_v<J, JsonView>) {
+        if (fields.HasRepeatedKeys()) {
+            ReadObjectFieldsOf(object, type, fields.ToJson(), ctx);
+            return;
+        }
+    }
+    for (const auto& [key, value] : fields.items()) {
         ReadContext::Scope scope(ctx, key);
         const FieldInfo* field = type.FindField(key);
         if (!field) {
             ctx.Error(fmt::format("unknown field '{}' of {}", key, type.fullName()));
             continue;
         }
-        field->read(static_cast<void*>(&object), it.value(), ctx);
+        if constexpr (std::is_same_v<J, JsonView>) {
+            if (field->readView) {
+                field->readView(static_cast<void*>(&object), value, ctx);
+                continue;
+            }
+            field->read(static_cast<void*>(&object), value.ToJson(), ctx);
+        } else {
+            field->read(static_cast<void*>(&object), value, ctx);
+        }
     }
+}
+
+} // namespace
+
+void ObjectFields::Read(Object& object, const TypeInfo& type, const Json& fields, ReadContext& ctx)
+{
+    ReadObjectFieldsOf(object, type, fields, ctx);
+}
+
+void ObjectFields::Read(Object& object, const TypeInfo& type, const JsonView& fields, ReadContext& ctx)
+{
+    ReadObjectFieldsOf(object, type, fields, ctx);
 }
 
 Json ObjectFields::Write(const Object& object, const TypeInfo& type, WriteContext& ctx, bool changedOnly)

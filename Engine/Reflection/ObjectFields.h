@@ -18,6 +18,7 @@ public:
     /// Applies each key of the JSON object `fields` to the field of that name. Unknown keys and
     /// bad values are logged at their path and skipped; the others are applied.
     static void Read(Object& object, const TypeInfo& type, const Json& fields, ReadContext& ctx);
+    static void Read(Object& object, const TypeInfo& type, const JsonView& fields, ReadContext& ctx);
     /// The fields in table order; with `changedOnly`, those that differ from a fresh instance.
     static Json Write(const Object& object, const TypeInfo& type, WriteContext& ctx, bool changedOnly = true);
     /// Copies every field of `from` to `to` (both of class `type`); references are not remapped.

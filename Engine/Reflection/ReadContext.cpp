@@ -66,24 +66,30 @@ std::string ReadContext::NameOf(const Object& object) const
     return "object";
 }
 
-bool ReadContext::ReadReference(const Json& value, Object*& target, const std::function<bool(Object*)>& accepts,
-                                const std::type_info& expected)
+template <class J>
+bool ReadContext::ReadReferenceOf(const J& value, Object*& target, const std::function<bool(Object*)>& accepts,
+                                  const std::type_info& expected)
 {
     target = nullptr;
     if (value.is_null())
         return true;
-    if (!value.is_object() || value.size() != 1 || !(value.contains("ref") || value.contains("asset"))) {
+    decltype(FindMember(value, "ref")) ref{}, asset{};
+    if (value.is_object() && value.size() == 1) {
+        ref = FindMember(value, "ref");
+        asset = FindMember(value, "asset");
+    }
+    if (!ref && !asset) {
         Error(fmt::format("expected reference (null, {{\"ref\": id}} or {{\"asset\": \"path\"}}), got {}",
                           value.is_object() ? std::string("another object") : std::string(JsonTypeName(value))));
         return false;
     }
-    if (auto it = value.find("ref"); it != value.end()) {
+    if (ref) {
         Scope scope(*this, "ref");
-        if (!it->is_number_integer()) {
-            Error(fmt::format("expected integer id, got {}", JsonTypeName(*it)));
+        if (!ref->is_number_integer()) {
+            Error(fmt::format("expected integer id, got {}", JsonTypeName(*ref)));
             return false;
         }
-        const int64_t id = it->get<int64_t>();
+        const int64_t id = ref->template get<int64_t>();
         Object* found = m_local ? m_local(id) : nullptr;
         if (!found) {
             Error(fmt::format("dangling reference: no object with id {} in this file", id));
@@ -97,24 +103,36 @@ bool ReadContext::ReadReference(const Json& value, Object*& target, const std::f
         target = found;
         return true;
     }
-    const Json& path = value["asset"];
     Scope scope(*this, "asset");
-    if (!path.is_string()) {
-        Error(fmt::format("expected resource path string, got {}", JsonTypeName(path)));
+    if (!asset->is_string()) {
+        Error(fmt::format("expected resource path string, got {}", JsonTypeName(*asset)));
         return false;
     }
     if (!m_assets) {
         Error("asset references are not available here");
         return false;
     }
+    const std::string path = asset->template get<std::string>();
     std::string why;
-    Object* found = m_assets(path.get<std::string>(), accepts, why);
+    Object* found = m_assets(path, accepts, why);
     if (!found) {
-        Error(fmt::format("asset '{}' (expected {}): {}", path.get<std::string>(), NameOf(expected), why));
+        Error(fmt::format("asset '{}' (expected {}): {}", path, NameOf(expected), why));
         return false;
     }
     target = found;
     return true;
+}
+
+bool ReadContext::ReadReference(const Json& value, Object*& target, const std::function<bool(Object*)>& accepts,
+                                const std::type_info& expected)
+{
+    return ReadReferenceOf(value, target, accepts, expected);
+}
+
+bool ReadContext::ReadReference(const JsonView& value, Object*& target, const std::function<bool(Object*)>& accepts,
+                                const std::type_info& expected)
+{
+    return ReadReferenceOf(value, target, accepts, expected);
 }
 
 } // namespace Engine

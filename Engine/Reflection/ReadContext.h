@@ -6,6 +6,7 @@
 //   "scenes/Menu.scene.json: /objects/3/components/1/fields/_delay: expected number, got string"
 
 #include "Engine/Reflection/Json.h"
+#include "Engine/Reflection/JsonView.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,12 +65,18 @@ public:
     /// Returns false (after logging) when the value is malformed, dangling or of the wrong kind.
     bool ReadReference(const Json& value, Object*& target, const std::function<bool(Object*)>& accepts,
                        const std::type_info& expected);
+    bool ReadReference(const JsonView& value, Object*& target, const std::function<bool(Object*)>& accepts,
+                       const std::type_info& expected);
 
     /// Registry name of a C++ type for messages ("object" when not registered).
     std::string NameOf(const std::type_info& type) const;
     std::string NameOf(const Object& object) const;
 
 private:
+    template <class J>
+    bool ReadReferenceOf(const J& value, Object*& target, const std::function<bool(Object*)>& accepts,
+                         const std::type_info& expected);
+
     struct Segment {
         std::string_view key;
         size_t index;
