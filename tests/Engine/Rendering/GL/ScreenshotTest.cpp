@@ -10,6 +10,7 @@
 
 #include "support/WindowedTest.h"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -122,6 +123,58 @@ TEST_F(ScreenshotTest, SortingOrderPutsTheHigherSpriteOnTopAndLayersAreCulled)
     c = PixelAt(*picture, *camera, {0, 0, 0});
     EXPECT_GT(c.r, 0.9f);
     EXPECT_LT(c.b, 0.1f);
+}
+
+TEST_F(ScreenshotTest, ABarCastsAShadowOfItsOwnShapeThatTurnsWithIt)
+{
+    // A wall behind a bar; the light slants to the right so the shadow falls beside the bar
+    // where the camera sees it.
+    GameObject* wall = CreatePrimitive(PrimitiveType::Cube);
+    wall->transform()->SetPosition({0, 0, 3});
+    wall->transform()->SetLocalScale({20, 20, 0.2f});
+    GameObject* bar = CreatePrimitive(PrimitiveType::Cube);
+    bar->transform()->SetLocalScale({3, 0.5f, 0.5f});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({0, 35, 0});
+    auto* light = sun->AddComponent<Light>();
+    light->SetShadows(LightShadows::Hard);
+    ASSERT_TRUE(RenderSystem::DrawsShadows());
+
+    const Vector3 besideBar{3.0f, 0, 2.9f}; // in the lying bar's shadow only
+    const Vector3 aboveBar{2.1f, 1.2f, 2.9f}; // in the standing bar's shadow only
+    const Vector3 open{-3.0f, 2.5f, 2.9f}; // in neither
+    auto brightness = [&](const char* name) {
+        const std::string path = dataDir() + "/" + name + ".png";
+        EXPECT_TRUE(Screenshot(path)) << log().Dump();
+        const auto picture = Texture2D::LoadPng(path);
+        EXPECT_NE(picture, nullptr);
+        std::array<float, 3> out{};
+        const Vector3 points[3] = {besideBar, aboveBar, open};
+        for (size_t i = 0; i < 3; ++i) {
+            const Color c = picture ? PixelAt(*picture, *camera, points[i]) : Color::black();
+            out[i] = c.r + c.g + c.b;
+        }
+        return out;
+    };
+    Step();
+    const auto lying = brightness("lying");
+    EXPECT_LT(lying[0], lying[2] * 0.6f) << "the lying bar shades the wall beside it";
+    EXPECT_NEAR(lying[1], lying[2], 0.1f);
+
+    bar->transform()->SetEulerAngles({0, 0, 90});
+    Step();
+    const auto standing = brightness("standing");
+    EXPECT_NEAR(standing[0], standing[2], 0.1f);
+    EXPECT_LT(standing[1], standing[2] * 0.6f) << "the standing bar shades the wall above";
+
+    // A wall that does not receive shadows, and a bar that casts none, leave the wall lit.
+    wall->GetComponent<MeshRenderer>()->SetReceiveShadows(false);
+    const auto unreceived = brightness("unreceived");
+    EXPECT_NEAR(unreceived[1], unreceived[2], 0.1f);
+    wall->GetComponent<MeshRenderer>()->SetReceiveShadows(true);
+    bar->GetComponent<MeshRenderer>()->SetShadowCastingMode(ShadowCastingMode::Off);
+    const auto uncast = brightness("uncast");
+    EXPECT_NEAR(uncast[1], uncast[2], 0.1f);
 }
 
 } // namespace
