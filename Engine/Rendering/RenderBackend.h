@@ -83,6 +83,19 @@ public:
         (void)casters;
     }
     virtual void BeginCamera(const CameraPass& pass) = 0;
+    /// Draws one camera's pass into a picture of its own instead of the screen: `rgba` gets
+    /// width x height pixels, row 0 at the bottom, transparent where nothing was drawn. False
+    /// (and `rgba` untouched) when the back-end draws no pictures.
+    virtual bool DrawOffscreen(const CameraPass& pass, const std::vector<DrawItem>& draws, int32_t width,
+                               int32_t height, std::vector<uint8_t>& rgba)
+    {
+        (void)pass;
+        (void)draws;
+        (void)width;
+        (void)height;
+        (void)rgba;
+        return false;
+    }
     virtual void Draw(const DrawItem& item) = 0;
     /// Ends the frame; `present` shows it (false when it is drawn for a screenshot).
     virtual void EndFrame(bool present) = 0;

@@ -10,6 +10,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Primitives.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Texture2D.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,13 @@ std::vector<OrderedOverlay>& Overlays()
 {
     static ProcessState<std::vector<OrderedOverlay>> overlays;
     return *overlays;
+}
+
+/// Stored object templates are not in any loaded scene: they are copied, never drawn.
+bool IsStoredTemplateRenderer(const Renderer* r)
+{
+    Runtime* rt = Runtime::Current();
+    return rt && r->gameObject()->scene() == &rt->templateScene();
 }
 
 } // namespace
@@ -96,7 +104,7 @@ std::vector<DrawItem> RenderSystem::CollectShadowCasters()
     std::vector<DrawItem> casters;
     for (const Renderer* r : Renderer::All()) {
         if (r->shadowCastingMode() == ShadowCastingMode::Off || !r->isActiveAndEnabled() ||
-            !dynamic_cast<const MeshRenderer*>(r))
+            !dynamic_cast<const MeshRenderer*>(r) || IsStoredTemplateRenderer(r))
             continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
         const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
@@ -175,7 +183,7 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
     };
     const auto frustum = GeometryUtility::CalculateFrustumPlanes(camera);
     for (const Renderer* r : Renderer::All()) {
-        if (!r->isActiveAndEnabled() || !camera.DrawsLayer(r->gameObject()->layer()))
+        if (!r->isActiveAndEnabled() || !camera.DrawsLayer(r->gameObject()->layer()) || IsStoredTemplateRenderer(r))
             continue;
         if (r->shadowCastingMode() == ShadowCastingMode::ShadowsOnly)
             continue;
@@ -248,6 +256,28 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
     for (const Keyed& k : blended)
         solid.push_back(k.item);
     return solid;
+}
+
+bool RenderSystem::RenderToTexture(Camera& camera, Texture2D& target)
+{
+    RenderSystem* system = Current();
+    if (!system || !system->m_backend || target.width() <= 0 || target.height() <= 0)
+        return false;
+    camera.SetAspect(static_cast<float>(target.width()) / static_cast<float>(target.height()));
+    CameraPass pass = MakePass(camera);
+    pass.pixelRect = Rect{0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())};
+    const std::vector<DrawItem> draws = CollectDraws(camera);
+    std::vector<uint8_t> pixels;
+    const bool drawn = system->m_backend->DrawOffscreen(pass, draws, target.width(), target.height(), pixels);
+    camera.ResetAspect();
+    if (!drawn || pixels.size() != static_cast<size_t>(target.width()) * target.height() * 4)
+        return false;
+    for (int32_t y = 0; y < target.height(); ++y)
+        for (int32_t x = 0; x < target.width(); ++x) {
+            const uint8_t* p = &pixels[(static_cast<size_t>(y) * target.width() + x) * 4];
+            target.SetPixel(x, y, Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f));
+        }
+    return true;
 }
 
 void RenderSystem::DrawFrame(bool present)

@@ -16,6 +16,7 @@
 namespace Engine {
 
 class Light;
+class Texture2D;
 
 class RenderSystem : public RuntimeSystem {
 public:
@@ -43,6 +44,11 @@ public:
     /// The main light's shadow fitted around the casters' boxes; disabled when the light casts
     /// none or nothing casts.
     static ShadowPass MakeShadowPass(const Light* light, const std::vector<DrawItem>& casters);
+
+    /// Draws what `camera` sees (enabled or not) into `target`, at its size and aspect, with the
+    /// scene's light; transparent where nothing is. False, `target` unchanged, when there is no
+    /// back-end or it draws no pictures (headless).
+    static bool RenderToTexture(Camera& camera, Texture2D& target);
 
     /// Whether the current back-end draws cast shadows and the main light casts them, so
     /// stand-ins for shadows can step aside.

@@ -432,6 +432,83 @@ void GLRenderer::DrawShadowCasters(const ShadowPass& pass, const std::vector<Dra
     m_shadowDrawn = true;
 }
 
+bool GLRenderer::DrawOffscreen(const CameraPass& pass, const std::vector<DrawItem>& draws, int32_t width,
+                               int32_t height, std::vector<uint8_t>& rgba)
+{
+    if (!m_program || width <= 0 || height <= 0)
+        return false;
+    // Drawn at twice the size and averaged down, for smooth edges without a multisampled target.
+    constexpr int32_t kScale = 2;
+    const int32_t w = width * kScale, h = height * kScale;
+    m_window->MakeCurrent();
+    GLuint framebuffer = 0, colour = 0, depth = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colour);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glUseProgram(m_program);
+        glUniform1i(m_u.tex, 0);
+        glUniform1i(m_u.shadowMap, 1);
+        glActiveTexture(GL_TEXTURE0);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, w, h);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        CameraPass own = pass;
+        own.pixelRect = Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        own.clearFlags = Camera::CameraClearFlags::Nothing;
+        own.shadow = ShadowPass{};
+        const bool shadowDrawn = m_shadowDrawn;
+        m_shadowDrawn = false;
+        BeginCamera(own);
+        m_lastMesh = nullptr;
+        m_lastTexture = 0;
+        for (const DrawItem& item : draws)
+            Draw(item);
+        m_shadowDrawn = shadowDrawn;
+        std::vector<uint8_t> big(static_cast<size_t>(w) * h * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, big.data());
+        rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x)
+                for (int32_t c = 0; c < 4; ++c) {
+                    int32_t sum = 0;
+                    for (int32_t dy = 0; dy < kScale; ++dy)
+                        for (int32_t dx = 0; dx < kScale; ++dx)
+                            sum += big[((static_cast<size_t>(y) * kScale + dy) * w + x * kScale + dx) * 4 + c];
+                    rgba[(static_cast<size_t>(y) * width + x) * 4 + c] = static_cast<uint8_t>(sum / (kScale * kScale));
+                }
+    } else {
+        Log::Error("A picture cannot be drawn off screen: the frame buffer is incomplete");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteFramebuffers(1, &framebuffer);
+    glViewport(0, 0, m_width, m_height);
+    glReadBuffer(GL_BACK);
+    m_lastMesh = nullptr;
+    m_lastTexture = 0;
+    m_blendState = -1;
+    return complete;
+}
+
 void GLRenderer::BeginCamera(const CameraPass& pass)
 {
     const Rect r = pass.pixelRect;

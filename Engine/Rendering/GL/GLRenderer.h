@@ -27,6 +27,8 @@ public:
     bool supportsShadows() const override { return m_depthProgram != 0; }
     void DrawShadowCasters(const ShadowPass& pass, const std::vector<DrawItem>& casters) override;
     void BeginCamera(const CameraPass& pass) override;
+    bool DrawOffscreen(const CameraPass& pass, const std::vector<DrawItem>& draws, int32_t width, int32_t height,
+                       std::vector<uint8_t>& rgba) override;
     void Draw(const DrawItem& item) override;
     void EndFrame(bool present) override;
     bool WritePng(const std::string& path) override;

@@ -1,3 +1,4 @@
+#include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -169,6 +170,36 @@ TEST_F(ShadowPassTest, ShadowSettingsLoadFromSceneFiles)
     EXPECT_EQ(ground->shadowCastingMode(), ShadowCastingMode::Off);
     EXPECT_FALSE(ground->receiveShadows());
     EXPECT_EQ(Names(RenderSystem::CollectShadowCasters()), (std::vector<std::string>{"Stand-in"}));
+}
+
+TEST_F(ShadowPassTest, StoredTemplatesAreNeverDrawnButTheirCopiesAre)
+{
+    Resources::Install();
+    Resources::SetRoots({Testing::FixturePath("shadows")});
+    GameObject* cam = GameObject::Create("Camera");
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    const GameObject* block = Resources::Load<GameObject>("Block");
+    ASSERT_NE(block, nullptr) << log().Dump();
+    EXPECT_TRUE(RenderSystem::CollectDraws(*camera).empty());
+    EXPECT_TRUE(RenderSystem::CollectShadowCasters().empty());
+
+    Instantiate(block);
+    EXPECT_EQ(Names(RenderSystem::CollectDraws(*camera)), (std::vector<std::string>{"Block(Clone)"}));
+    EXPECT_EQ(RenderSystem::CollectShadowCasters().size(), 1u);
+}
+
+TEST_F(ShadowPassTest, WithoutABackEndThatDrawsPicturesNothingIsRenderedToATexture)
+{
+    GameObject* cam = GameObject::Create("Camera");
+    auto* camera = cam->AddComponent<Camera>();
+    CreatePrimitive(PrimitiveType::Cube)->transform()->SetPosition({0, 0, 5});
+    Texture2D target(8, 8);
+    target.Fill(Color(0, 0, 1, 1));
+    EXPECT_FALSE(RenderSystem::RenderToTexture(*camera, target)) << "no renderer installed";
+    RenderSystem::Install(std::make_unique<NullRenderer>());
+    EXPECT_FALSE(RenderSystem::RenderToTexture(*camera, target));
+    EXPECT_EQ(target.GetPixel(4, 4), Color(0, 0, 1, 1)) << "the texture is left as it was";
 }
 
 } // namespace

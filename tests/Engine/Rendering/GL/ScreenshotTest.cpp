@@ -177,4 +177,41 @@ TEST_F(ScreenshotTest, ABarCastsAShadowOfItsOwnShapeThatTurnsWithIt)
     EXPECT_NEAR(uncast[1], uncast[2], 0.1f);
 }
 
+TEST_F(ScreenshotTest, ACameraDrawsIntoATextureWithoutTouchingTheScreen)
+{
+    GameObject* cube = CreatePrimitive(PrimitiveType::Cube);
+    cube->transform()->SetPosition({0, 0, -20}); // behind the main camera
+    cube->GetComponent<MeshRenderer>()->material()->SetColor(Color(0.9f, 0.1f, 0.1f));
+    GameObject* eye = GameObject::Create("Eye");
+    eye->transform()->SetPosition({0, 0, -24});
+    auto* pictureCamera = eye->AddComponent<Camera>();
+    pictureCamera->SetEnabled(false);
+    pictureCamera->SetFieldOfView(40);
+
+    Texture2D target(64, 32);
+    target.Fill(Color(0, 0, 1, 1));
+    Step();
+    ASSERT_TRUE(RenderSystem::RenderToTexture(*pictureCamera, target)) << log().Dump();
+    const Color middle = target.GetPixel(32, 16);
+    EXPECT_GT(middle.r, 0.2f);
+    EXPECT_LT(middle.g, 0.1f);
+    EXPECT_NEAR(middle.a, 1.0f, 0.01f);
+    EXPECT_NEAR(target.GetPixel(1, 1).a, 0.0f, 0.01f) << "transparent where nothing is";
+    // The cube is square in the wide picture: the texture's own aspect was used.
+    int32_t redAcross = 0, redDown = 0;
+    for (int32_t x = 0; x < 64; ++x)
+        redAcross += target.GetPixel(x, 16).a > 0.5f ? 1 : 0;
+    for (int32_t y = 0; y < 32; ++y)
+        redDown += target.GetPixel(32, y).a > 0.5f ? 1 : 0;
+    EXPECT_NEAR(redAcross, redDown, 2);
+    EXPECT_FLOAT_EQ(pictureCamera->aspect(), camera->aspect()) << "the camera's own aspect is back";
+
+    const std::string path = dataDir() + "/screen.png";
+    ASSERT_TRUE(Screenshot(path));
+    const auto screen = Texture2D::LoadPng(path);
+    ASSERT_NE(screen, nullptr);
+    const Color c = screen->GetPixel(160, 120);
+    EXPECT_LT(c.r + c.g + c.b, 0.05f) << "the main camera, facing away from the cube, shows only its background";
+}
+
 } // namespace
