@@ -65,10 +65,9 @@ uniform vec3 uAmbient;
 uniform vec3 uViewPos;
 uniform vec2 uSurface; // metallic, glossiness (negative: no highlight)
 out vec4 fragColor;
-// A spread of taps around the centre for soft edges.
-const vec2 kTaps[12] = vec2[](vec2(-0.33, 0.94), vec2(0.88, 0.47), vec2(0.51, -0.86), vec2(-0.93, -0.36),
-                              vec2(-0.14, 0.36), vec2(0.38, 0.08), vec2(0.07, -0.41), vec2(-0.45, -0.05),
-                              vec2(0.62, 0.74), vec2(-0.71, 0.58), vec2(0.2, -1.0), vec2(-0.58, -0.8));
+// Four taps around the centre (which counts double) for soft edges; each filtered tap blends four
+// comparisons (more taps cost the software renderer a good share of its frame rate).
+const vec2 kTaps[4] = vec2[](vec2(-0.5, 0.9), vec2(0.9, 0.5), vec2(0.5, -0.9), vec2(-0.9, -0.5));
 // Share of the light that reaches this point, 0..1.
 float lightReaching() {
     if (uShadowMode == 0 || any(lessThan(vShadow.xy, vec2(0.0))) || any(greaterThan(vShadow.xy, vec2(1.0))))
@@ -77,10 +76,10 @@ float lightReaching() {
     if (uShadowMode == 1)
         return texture(uShadowMap, p);
     // The spread is a share of the map, so softness does not change with its resolution.
-    float sum = 0.0;
-    for (int i = 0; i < 12; ++i)
-        sum += texture(uShadowMap, vec3(p.xy + kTaps[i] * 0.012, p.z));
-    return sum / 12.0;
+    float sum = texture(uShadowMap, p) * 2.0;
+    for (int i = 0; i < 4; ++i)
+        sum += texture(uShadowMap, vec3(p.xy + kTaps[i] * 0.005, p.z));
+    return sum / 6.0;
 }
 void main() {
     vec4 c = texture(uTex, vUv) * uColor * vColor;
@@ -383,6 +382,7 @@ bool GLRenderer::PrepareShadowMap(int32_t size)
         glDeleteTextures(1, &m_shadowMap);
         glDeleteFramebuffers(1, &m_shadowFramebuffer);
         m_shadowMap = m_shadowFramebuffer = 0;
+        m_shadowSignature.clear();
         // Not supported after all: scenes fall back to their own shadow stand-ins.
         glDeleteProgram(m_depthProgram);
         m_depthProgram = 0;
@@ -395,8 +395,24 @@ bool GLRenderer::PrepareShadowMap(int32_t size)
 void GLRenderer::DrawShadowCasters(const ShadowPass& pass, const std::vector<DrawItem>& casters)
 {
     m_shadowDrawn = false;
-    if (!m_depthProgram || !pass.enabled || !PrepareShadowMap(pass.mapSize))
+    if (!m_depthProgram || !pass.enabled)
         return;
+    // The map is kept while nothing that shapes it changes: a model at rest costs no depth pass.
+    std::vector<float> signature(glm::value_ptr(pass.lightMatrix), glm::value_ptr(pass.lightMatrix) + 16);
+    signature.push_back(static_cast<float>(pass.mapSize));
+    for (const DrawItem& item : casters) {
+        signature.insert(signature.end(), glm::value_ptr(item.model), glm::value_ptr(item.model) + 16);
+        signature.push_back(item.mesh ? static_cast<float>(item.mesh->GetInstanceID()) : 0.0f);
+        signature.push_back(item.mesh ? static_cast<float>(item.mesh->version()) : 0.0f);
+    }
+    const bool reuse = m_shadowMap && m_shadowMapSize == pass.mapSize && signature == m_shadowSignature;
+    if (!PrepareShadowMap(pass.mapSize))
+        return;
+    if (reuse) {
+        BindShadowMap();
+        return;
+    }
+    m_shadowSignature = std::move(signature);
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
     glViewport(0, 0, m_shadowMapSize, m_shadowMapSize);
     glDisable(GL_SCISSOR_TEST);
@@ -407,7 +423,7 @@ void GLRenderer::DrawShadowCasters(const ShadowPass& pass, const std::vector<Dra
     // offset keeps surfaces facing the light from shadowing themselves.
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 4.0f);
+    glPolygonOffset(2.5f, 8.0f);
     glUseProgram(m_depthProgram);
     for (const DrawItem& item : casters) {
         if (!item.mesh)
@@ -423,6 +439,11 @@ void GLRenderer::DrawShadowCasters(const ShadowPass& pass, const std::vector<Dra
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, m_width, m_height);
+    BindShadowMap();
+}
+
+void GLRenderer::BindShadowMap()
+{
     glUseProgram(m_program);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_shadowMap);

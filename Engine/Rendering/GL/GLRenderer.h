@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -41,6 +42,8 @@ private:
     void Prune();
     /// A depth texture of `size` square to draw the light's view into; false when unusable.
     bool PrepareShadowMap(int32_t size);
+    /// Puts the drawn shadow map where receivers sample it.
+    void BindShadowMap();
 
     std::shared_ptr<SdlWindow> m_window;
     unsigned m_program = 0;
@@ -64,6 +67,7 @@ private:
     bool m_shadowDrawn = false; // this frame's shadow map is ready
     int m_shadowMode = 0; // for receivers in the current camera
     int m_receiving = -1;
+    std::vector<float> m_shadowSignature; // what the map was last drawn from
 };
 
 } // namespace Engine
