@@ -1,6 +1,7 @@
 #include "App/MusicAcrossScenes.h"
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ProcessState.h"
 #include "Engine/Core/Runtime.h"
@@ -35,6 +36,22 @@ void MusicAcrossScenes::OnDestroy()
 {
     if (Slot().get() == this)
         Slot() = {};
+}
+
+void MusicAcrossScenes::OnApplicationPause(bool paused)
+{
+    auto* source = GetComponent<Engine::AudioSource>();
+    if (!source || Slot().get() != this)
+        return;
+    if (paused) {
+        if (Engine::Application::runInBackground() || !source->isPlaying())
+            return;
+        source->Pause();
+        m_heldByPause = true;
+    } else if (m_heldByPause) {
+        m_heldByPause = false;
+        source->UnPause();
+    }
 }
 
 void MusicAcrossScenes::RegisterType(Engine::TypeRegistry& registry)

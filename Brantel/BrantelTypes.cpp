@@ -134,6 +134,7 @@
 #include "Brantel/UI/Dialogs/Components/ShowDialogOnce.h"
 #include "Brantel/Advertising/VideoAds/Components/OnButtonClickWatchAdvertForCoins.h"
 #include "Brantel/Advertising/VideoAds/Components/ShowAdvert.h"
+#include "Brantel/Debugging/Components/DestroyUnlessDebugBuild.h"
 #include "Brantel/Debugging/Components/DummyGameLoop.h"
 #include "Brantel/Debugging/Components/LogToDisk.h"
 #include "Brantel/Debugging/Components/LogToScreen.h"
@@ -366,6 +367,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Debugging::Components::LogToDisk::RegisterType(registry);
     Debugging::Components::LogToScreen::RegisterType(registry);
     Debugging::Components::DummyGameLoop::RegisterType(registry);
+    Debugging::Components::DestroyUnlessDebugBuild::RegisterType(registry);
     GameItems::Components::GameItemButton::RegisterType(registry);
     GameItems::Components::UnlockGameItemButton::RegisterType(registry);
     Levels::Components::LevelButton::RegisterType(registry);
@@ -419,6 +421,7 @@ void RegisterBrantelTypes(Engine::TypeRegistry& registry)
     Input::Components::OnEscapeLoadScene::RegisterType(registry);
     Input::Components::OnEscapeLoadLevel::RegisterType(registry);
     Input::Components::OnEscapeQuit::RegisterType(registry);
+    Input::Components::OnEscapePauseLevel::RegisterType(registry);
     GameItems::Components::SetImageColorFromCounter::RegisterType(registry);
     GameItems::Components::SetSpriteRendererColorFromCounter::RegisterType(registry);
     GameItems::Components::SetTextColorFromCounter::RegisterType(registry);

@@ -8,6 +8,7 @@ written here, so running it again gives the same files.
 --no-ui leaves the interface widgets out of the scenes (for engines built without them)."""
 
 import argparse
+import base64
 import json
 import math
 import os
@@ -375,6 +376,136 @@ def light(scene):
                      transform=transform((0, 5, -5), (40, -30, 0)))
 
 
+# --- model meshes ------------------------------------------------------------------------------
+# Softer shapes than the engine's primitives, written as glTF. Each mesh spans -0.5..0.5 on every
+# axis, so an object's scale is its size; the rounding is made for that size, so the scale does not
+# stretch it. Normals are given for the unscaled mesh: the renderer's normal matrix undoes the scale.
+
+
+def write_gltf(relative, positions, normals, indices):
+    assert len(positions) < 65536
+    flat = [c for p in positions for c in p]
+    flat_n = [c for n in normals for c in n]
+    data = struct.pack(f"<{len(flat)}f", *flat) + struct.pack(f"<{len(flat_n)}f", *flat_n)
+    index_offset = len(data)
+    data += struct.pack(f"<{len(indices)}H", *indices)
+    data += b"\0" * (-len(data) % 4)
+    lows = [min(p[i] for p in positions) for i in range(3)]
+    highs = [max(p[i] for p in positions) for i in range(3)]
+    count = len(positions)
+    write_json(relative, {
+        "asset": {"version": "2.0", "generator": "generate-assets.py"},
+        "buffers": [{"uri": "data:application/octet-stream;base64," + base64.b64encode(data).decode(),
+                     "byteLength": len(data)}],
+        "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": count * 12},
+                        {"buffer": 0, "byteOffset": count * 12, "byteLength": count * 12},
+                        {"buffer": 0, "byteOffset": index_offset, "byteLength": len(indices) * 2}],
+        "accessors": [
+            {"bufferView": 0, "componentType": 5126, "count": count, "type": "VEC3",
+             "min": [round(v, 6) for v in lows], "max": [round(v, 6) for v in highs]},
+            {"bufferView": 1, "componentType": 5126, "count": count, "type": "VEC3"},
+            {"bufferView": 2, "componentType": 5123, "count": len(indices), "type": "SCALAR"}],
+        "meshes": [{"name": os.path.splitext(os.path.basename(relative))[0].split(".")[0],
+                    "primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2}]}],
+    })
+
+
+def normalised(v):
+    length = math.sqrt(sum(c * c for c in v)) or 1.0
+    return [c / length for c in v]
+
+
+def to_unit(size, position, normal):
+    """A point and normal of a shape of `size` as the -0.5..0.5 mesh drawn at that scale."""
+    return ([position[i] / size[i] for i in range(3)], normalised([normal[i] * size[i] for i in range(3)]))
+
+
+def add_quad(indices, a, b, c, d, positions, normals):
+    """Two triangles a-b-c, a-c-d, turned to face along the vertices' normals (a quad may have
+    two corners in one place, at the centre of a disc)."""
+    corners = [positions[i] for i in (a, b, c, d)]
+    # Newell's normal of the outline: sound for such folded quads too.
+    face = [0.0, 0.0, 0.0]
+    for k in range(4):
+        p, q = corners[k], corners[(k + 1) % 4]
+        face[0] += (p[1] - q[1]) * (p[2] + q[2])
+        face[1] += (p[2] - q[2]) * (p[0] + q[0])
+        face[2] += (p[0] - q[0]) * (p[1] + q[1])
+    n = [sum(normals[k][i] for k in (a, b, c, d)) for i in range(3)]
+    if sum(face[i] * n[i] for i in range(3)) < 0:
+        b, d = d, b
+    indices += [a, b, c, a, c, d]
+
+
+def rounded_box_mesh(relative, size, radius, steps=3):
+    """A box of `size` whose edges and corners are rounded with `radius` (world units)."""
+    half = [v / 2 for v in size]
+    r = min(radius, *(h * 0.95 for h in half))
+    inner = [h - r for h in half]
+
+    def stops(axis):
+        # Face coordinates along one axis: the flat middle and `steps` samples round each edge.
+        arc = [inner[axis] + r * math.sin(math.pi / 2 * k / steps) for k in range(steps + 1)]
+        return [-v for v in reversed(arc)] + arc
+
+    positions, normals, indices = [], [], []
+    for axis in range(3):
+        u_axis, v_axis = [a for a in range(3) if a != axis]
+        for sign in (-1, 1):
+            us, vs = stops(u_axis), stops(v_axis)
+            base = len(positions)
+            for u in us:
+                for v in vs:
+                    p = [0.0, 0.0, 0.0]
+                    p[axis], p[u_axis], p[v_axis] = sign * half[axis], u, v
+                    q = [max(-inner[i], min(inner[i], p[i])) for i in range(3)]
+                    n = normalised([p[i] - q[i] for i in range(3)])
+                    point = [q[i] + r * n[i] for i in range(3)]
+                    unit_p, unit_n = to_unit(size, point, n)
+                    positions.append(unit_p)
+                    normals.append(unit_n)
+            width = len(vs)
+            for i in range(len(us) - 1):
+                for j in range(width - 1):
+                    a = base + i * width + j
+                    add_quad(indices, a, a + width, a + width + 1, a + 1, positions, normals)
+    write_gltf(relative, positions, normals, indices)
+
+
+def tyre_mesh(relative, diameter, width, radius, segments=36, steps=4):
+    """A wheel's tyre about the y axis: a drum with rounded shoulders and flat side walls."""
+    size = (diameter, width, diameter)
+    outer, half = diameter / 2, width / 2
+    r = min(radius, half * 0.95, outer * 0.5)
+    # The profile from the centre of the top wall, over the shoulder, down the tread, to the bottom.
+    profile = [(0.0, half, 0.0, 1.0), (outer - r, half, 0.0, 1.0)]
+    for k in range(1, steps + 1):
+        a = math.pi / 2 * k / steps
+        profile.append((outer - r + r * math.sin(a), half - r + r * math.cos(a), math.sin(a), math.cos(a)))
+    for k in range(1, steps + 1):
+        a = math.pi / 2 + math.pi / 2 * k / steps
+        profile.append((outer - r + r * math.sin(a), -half + r + r * math.cos(a), math.sin(a), math.cos(a)))
+    profile.append((0.0, -half, 0.0, -1.0))
+    positions, normals, indices = [], [], []
+    # A ring of vertices per profile point, the walls' centres included.
+    rings = []
+    for radial, y, nr, ny in profile:
+        ring = []
+        for step in range(segments):
+            t = 2 * math.pi * step / segments
+            c, sn = math.cos(t), math.sin(t)
+            unit_p, unit_n = to_unit(size, [radial * c, y, radial * sn], [nr * c, ny, nr * sn])
+            ring.append(len(positions))
+            positions.append(unit_p)
+            normals.append(unit_n)
+        rings.append(ring)
+    for k in range(len(rings) - 1):
+        for step in range(segments):
+            t = (step + 1) % segments
+            add_quad(indices, rings[k][step], rings[k + 1][step], rings[k + 1][t], rings[k][t], positions, normals)
+    write_gltf(relative, positions, normals, indices)
+
+
 # A part of a model: a primitive with its own shape and a list of finishes it cycles through.
 def axis_map(euler):
     """For rotations by multiples of 90 degrees about one axis: which parent axis each local axis
@@ -390,71 +521,164 @@ def axis_map(euler):
     return mapping
 
 
-def part(scene, name, primitive, finishes, position, size, parent_scale=(1, 1, 1), euler=(0, 0, 0), collider=None):
+def mesh_filter(shape, size, options):
+    """The engine's primitive, or a mesh of our own made for this size: "Rounded" is a box with
+    rounded edges, "Tyre" a drum with rounded shoulders about the y axis."""
+    if shape not in ("Rounded", "Tyre"):
+        return comp("Engine.MeshFilter", {"primitive": shape})
+    path = f"Models/{options['mesh']}"
+    if shape == "Rounded":
+        rounded_box_mesh(path + ".gltf", size, options.get("round", 0.08))
+    else:
+        tyre_mesh(path + ".gltf", size[0], size[1], options.get("round", 0.1))
+    return comp("Engine.MeshFilter", {"sharedMesh": asset(path)})
+
+
+def tap_shape(shape):
+    """The shape that fits a mesh: the engine's cylinder and capsule are twice as tall as wide."""
+    if shape == "Sphere":
+        return "Engine.SphereCollider"
+    if shape in ("Cylinder", "Capsule"):
+        return ("Engine.BoxCollider", {"size": [1, 2, 1]})
+    return "Engine.BoxCollider"
+
+
+def collider_of(shape):
+    """A tap shape named alone or with its fields."""
+    return comp(*shape) if isinstance(shape, tuple) else comp(shape)
+
+
+def placed(position, size, parent_size, euler):
+    """Local position and scale of a child given in its parent's own axes and real sizes."""
     mapping = axis_map(euler)
-    local_scale = [size[i] / parent_scale[mapping[i]] for i in range(3)]
-    local_position = [position[i] / parent_scale[i] for i in range(3)]
-    materials = [asset(f"Materials/{f}") for f in finishes]
-    shape = collider or ("Engine.SphereCollider" if primitive == "Sphere" else "Engine.BoxCollider")
-    shape_fields = None
-    if shape == "Engine.SphereCollider" and primitive != "Sphere":
-        # A disc's outline: the engine scales a sphere's radius by the largest axis of the
-        # object's scale taken axis by axis (rotation aside), so the radius undoes that.
-        lossy = [parent_scale[i] * local_scale[i] for i in range(3)]
-        shape_fields = {"radius": round(0.5 * max(size[0], size[2]) / max(lossy), 4)}
+    return ([position[i] / parent_size[i] for i in range(3)],
+            [size[i] / parent_size[mapping[i]] for i in range(3)])
+
+
+def trim(scene, name, shape, finish, position, size, parent_size, euler=(0, 0, 0), options=None):
+    """Detail drawn on a part that belongs to it: no shape of its own, so a tap on it is a tap on
+    the part (a rim is its wheel's)."""
+    local_position, local_scale = placed(position, size, parent_size, euler)
     return scene.obj(name, [
-        comp("Engine.MeshFilter", {"primitive": primitive}),
-        comp("Engine.MeshRenderer", {"sharedMaterials": [materials[0]]}),
-        comp(shape, shape_fields),
-        comp("ClickObjectToChangeColor", {"materials": materials}),
+        mesh_filter(shape, size, options or {}),
+        comp("Engine.MeshRenderer", {"sharedMaterials": [asset(f"Materials/{finish}")]}),
     ], transform=transform(local_position, euler, local_scale))
+
+
+def part(scene, name, shape, finishes, position, size, parent_scale=(1, 1, 1), euler=(0, 0, 0), options=None):
+    """A tappable part: its shape, a tap shape fitted to it, the finishes it cycles through and its
+    trims. `options` may name the tap shape ("collider"), the mesh and its rounding, and trims."""
+    options = options or {}
+    local_position, local_scale = placed(position, size, parent_scale, euler)
+    materials = [asset(f"Materials/{f}") for f in finishes]
+    collider = options.get("collider") or tap_shape(shape)
+    trims = [trim(scene, *t[:5], size, *t[5:]) for t in options.get("trims", [])]
+    return scene.obj(name, [
+        mesh_filter(shape, size, options),
+        comp("Engine.MeshRenderer", {"sharedMaterials": [materials[0]]}),
+        collider_of(collider),
+        comp("ClickObjectToChangeColor", {"materials": materials}),
+    ], children=trims, transform=transform(local_position, euler, local_scale))
+
+
+SPHERE_TAP = {"collider": "Engine.SphereCollider"}
+
+
+def wheel(name, x, z):
+    # A tyre with a chrome rim and a dark hub; its tap shape is the disc's outline.
+    rim = ("Rim", "Cylinder", "Chrome", (0, 0, 0), (0.48, 0.165, 0.48))
+    hub = ("Hub", "Cylinder", "Charcoal", (0, 0, 0), (0.16, 0.18, 0.16))
+    return (name, "Tyre", ["Tyre", "OceanBlue", "SunYellow"], (x, -0.38, z), (0.8, 0.3, 0.8), (90, 0, 0),
+            {**SPHERE_TAP, "mesh": "CarTyre", "round": 0.1, "trims": [rim, hub]})
+
+
+def rounded(mesh, radius, **more):
+    return {"mesh": mesh, "round": radius, **more}
 
 
 MODELS = {
     "Car": {
         "title": "Car",
-        "body": ("Cube", (3.2, 0.7, 1.5), "CandyRed", ["CandyRed", "OceanBlue", "SunYellow", "Snow"]),
+        "body": ("Rounded", (3.2, 0.7, 1.5), "CandyRed", ["CandyRed", "OceanBlue", "SunYellow", "Snow"],
+                 rounded("CarBody", 0.2)),
         "yaw": 25,
         "lift": 1.0,
         "parts": [
-            ("Cabin", "Cube", ["Glass", "Snow", "Charcoal", "SunYellow"], (-0.25, 0.62, 0), (1.7, 0.55, 1.3), (0, 0, 0)),
-            ("WheelFrontLeft", "Cylinder", ["Tyre", "Chrome", "SunYellow"], (1.0, -0.38, -0.75), (0.8, 0.14, 0.8), (90, 0, 0), "Engine.SphereCollider"),
-            ("WheelFrontRight", "Cylinder", ["Tyre", "Chrome", "SunYellow"], (1.0, -0.38, 0.75), (0.8, 0.14, 0.8), (90, 0, 0), "Engine.SphereCollider"),
-            ("WheelBackLeft", "Cylinder", ["Tyre", "Chrome", "SunYellow"], (-1.0, -0.38, -0.75), (0.8, 0.14, 0.8), (90, 0, 0), "Engine.SphereCollider"),
-            ("WheelBackRight", "Cylinder", ["Tyre", "Chrome", "SunYellow"], (-1.0, -0.38, 0.75), (0.8, 0.14, 0.8), (90, 0, 0), "Engine.SphereCollider"),
+            # Glass all round; the pillars at its corners make the windows.
+            ("Cabin", "Rounded", ["Glass", "Snow", "Charcoal", "SunYellow"], (-0.25, 0.62, 0), (1.7, 0.55, 1.3), (0, 0, 0),
+             rounded("CarCabin", 0.12, trims=[
+                 (f"Pillar{n}", "Cube", "Snow", (x, 0, z), (0.07, 0.54, 0.07))
+                 for n, (x, z) in enumerate([(-0.78, -0.58), (0.78, -0.58), (-0.78, 0.58), (0.78, 0.58)])])),
+            ("Roof", "Rounded", ["Snow", "Charcoal", "OceanBlue", "SunYellow"], (-0.25, 0.93, 0), (1.76, 0.08, 1.36), (0, 0, 0),
+             rounded("CarRoof", 0.04)),
+            wheel("WheelFrontLeft", 1.0, -0.7),
+            wheel("WheelFrontRight", 1.0, 0.7),
+            wheel("WheelBackLeft", -1.0, -0.7),
+            wheel("WheelBackRight", -1.0, 0.7),
             ("HeadlightLeft", "Sphere", ["Lamp", "OceanBlue", "CandyRed"], (1.58, 0.05, -0.48), (0.28, 0.28, 0.28), (0, 0, 0)),
             ("HeadlightRight", "Sphere", ["Lamp", "OceanBlue", "CandyRed"], (1.58, 0.05, 0.48), (0.28, 0.28, 0.28), (0, 0, 0)),
-            ("Spoiler", "Cube", ["Charcoal", "CandyRed", "Chrome", "GoldLeaf"], (-1.55, 0.55, 0), (0.25, 0.08, 1.4), (0, 0, 0)),
+            ("BumperFront", "Rounded", ["Chrome", "Charcoal", "SunYellow"], (1.62, -0.24, 0), (0.16, 0.16, 1.56), (0, 0, 0),
+             rounded("CarBumper", 0.06)),
+            ("BumperBack", "Rounded", ["Chrome", "Charcoal", "SunYellow"], (-1.62, -0.24, 0), (0.16, 0.16, 1.56), (0, 0, 0),
+             rounded("CarBumper", 0.06)),
+            # A wing on two struts, above the boot.
+            ("Spoiler", "Rounded", ["Charcoal", "CandyRed", "Chrome", "GoldLeaf"], (-1.38, 0.68, 0), (0.5, 0.07, 1.5), (0, 0, 0),
+             rounded("CarSpoiler", 0.03, trims=[
+                 (f"Strut{n}", "Cube", "Charcoal", (0.02, -0.17, z), (0.1, 0.3, 0.08)) for n, z in enumerate((-0.5, 0.5))])),
         ],
     },
     "Robot": {
         "title": "Robot",
-        "body": ("Cube", (1.4, 1.5, 0.9), "Chrome", ["Chrome", "OceanBlue", "Tangerine", "MintGreen", "Violet"]),
+        "body": ("Rounded", (1.4, 1.5, 0.9), "Chrome", ["Chrome", "OceanBlue", "Tangerine", "MintGreen", "Violet"],
+                 rounded("RobotBody", 0.14)),
         "yaw": -20,
         "lift": 0.8,
         "parts": [
-            ("Head", "Cube", ["Snow", "SunYellow", "Bubblegum", "OceanBlue"], (0, 1.2, 0), (0.9, 0.75, 0.8), (0, 0, 0)),
-            ("EyeLeft", "Sphere", ["Teal", "CandyRed", "Lamp"], (-0.22, 1.28, -0.41), (0.22, 0.22, 0.22), (0, 0, 0)),
-            ("EyeRight", "Sphere", ["Teal", "CandyRed", "Lamp"], (0.22, 1.28, -0.41), (0.22, 0.22, 0.22), (0, 0, 0)),
-            ("Antenna", "Sphere", ["CandyRed", "SunYellow", "MintGreen"], (0, 1.75, 0), (0.25, 0.25, 0.25), (0, 0, 0)),
+            ("Head", "Rounded", ["Snow", "SunYellow", "Bubblegum", "OceanBlue"], (0, 1.2, 0), (0.9, 0.75, 0.8), (0, 0, 0),
+             rounded("RobotHead", 0.14, trims=[
+                 ("Mouth", "Rounded", "Charcoal", (0, -0.18, -0.4), (0.44, 0.09, 0.04), (0, 0, 0), rounded("RobotMouth", 0.02)),
+                 ("EarLeft", "Cylinder", "Charcoal", (-0.46, 0.04, 0), (0.2, 0.03, 0.2), (0, 0, 90)),
+                 ("EarRight", "Cylinder", "Charcoal", (0.46, 0.04, 0), (0.2, 0.03, 0.2), (0, 0, 90))])),
+            ("EyeLeft", "Sphere", ["Teal", "CandyRed", "Lamp"], (-0.22, 1.28, -0.41), (0.22, 0.22, 0.22), (0, 0, 0),
+             {"trims": [("Pupil", "Sphere", "Charcoal", (0, 0, -0.08), (0.1, 0.1, 0.08))]}),
+            ("EyeRight", "Sphere", ["Teal", "CandyRed", "Lamp"], (0.22, 1.28, -0.41), (0.22, 0.22, 0.22), (0, 0, 0),
+             {"trims": [("Pupil", "Sphere", "Charcoal", (0, 0, -0.08), (0.1, 0.1, 0.08))]}),
+            ("Antenna", "Sphere", ["CandyRed", "SunYellow", "MintGreen"], (0, 1.78, 0), (0.25, 0.25, 0.25), (0, 0, 0),
+             {"trims": [("Stalk", "Cylinder", "Charcoal", (0, -0.17, 0), (0.05, 0.09, 0.05))]}),
             ("ArmLeft", "Capsule", ["OceanBlue", "Charcoal", "Tangerine", "Snow"], (-0.95, 0.05, 0), (0.35, 0.6, 0.35), (0, 0, 0)),
             ("ArmRight", "Capsule", ["OceanBlue", "Charcoal", "Tangerine", "Snow"], (0.95, 0.05, 0), (0.35, 0.6, 0.35), (0, 0, 0)),
-            ("LegLeft", "Cylinder", ["Charcoal", "OceanBlue", "Chrome"], (-0.35, -1.15, 0), (0.4, 0.4, 0.4), (0, 0, 0)),
-            ("LegRight", "Cylinder", ["Charcoal", "OceanBlue", "Chrome"], (0.35, -1.15, 0), (0.4, 0.4, 0.4), (0, 0, 0)),
+            ("HandLeft", "Sphere", ["SunYellow", "Charcoal", "CandyRed"], (-0.95, -0.6, 0), (0.32, 0.32, 0.32), (0, 0, 0)),
+            ("HandRight", "Sphere", ["SunYellow", "Charcoal", "CandyRed"], (0.95, -0.6, 0), (0.32, 0.32, 0.32), (0, 0, 0)),
+            ("LegLeft", "Cylinder", ["Charcoal", "OceanBlue", "Chrome"], (-0.35, -1.1, 0), (0.4, 0.35, 0.4), (0, 0, 0)),
+            ("LegRight", "Cylinder", ["Charcoal", "OceanBlue", "Chrome"], (0.35, -1.1, 0), (0.4, 0.35, 0.4), (0, 0, 0)),
+            ("FootLeft", "Rounded", ["OceanBlue", "SunYellow", "Charcoal"], (-0.35, -1.5, -0.06), (0.5, 0.18, 0.66), (0, 0, 0),
+             rounded("RobotFoot", 0.07)),
+            ("FootRight", "Rounded", ["OceanBlue", "SunYellow", "Charcoal"], (0.35, -1.5, -0.06), (0.5, 0.18, 0.66), (0, 0, 0),
+             rounded("RobotFoot", 0.07)),
             ("Badge", "Sphere", ["SunYellow", "CandyRed", "MintGreen", "Violet"], (0, 0.25, -0.46), (0.35, 0.35, 0.1), (0, 0, 0)),
         ],
     },
     "Rocket": {
         "title": "Rocket",
-        "body": ("Cylinder", (1.1, 1.4, 1.1), "Snow", ["Snow", "CandyRed", "OceanBlue", "GoldLeaf"]),
+        "body": ("Cylinder", (1.1, 1.4, 1.1), "Snow", ["Snow", "CandyRed", "OceanBlue", "GoldLeaf"], {}),
         "yaw": -15,
         "lift": 0.6,
         "parts": [
-            ("Nose", "Sphere", ["CandyRed", "OceanBlue", "SunYellow", "Violet"], (0, 1.45, 0), (1.1, 1.3, 1.1), (0, 0, 0)),
-            ("Window", "Sphere", ["Glass", "Lamp", "Teal"], (0, 0.45, -0.5), (0.45, 0.45, 0.2), (0, 0, 0)),
-            ("FinLeft", "Cube", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (-0.72, -1.05, 0), (0.5, 0.8, 0.08), (0, 0, 0)),
-            ("FinRight", "Cube", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (0.72, -1.05, 0), (0.5, 0.8, 0.08), (0, 0, 0)),
-            ("FinBack", "Cube", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (0, -1.05, 0.72), (0.5, 0.8, 0.08), (0, 90, 0)),
+            # Only the top half of the nose shows above the body, and only that half takes taps.
+            ("Nose", "Sphere", ["CandyRed", "OceanBlue", "SunYellow", "Violet"], (0, 1.45, 0), (1.1, 1.3, 1.1), (0, 0, 0),
+             {"collider": ("Engine.BoxCollider", {"center": [0, 0.23, 0], "size": [1, 0.54, 1]})}),
+            # A porthole: dark inside the glass, a chrome ring round it.
+            ("Window", "Sphere", ["Glass", "Lamp", "Teal"], (0, 0.45, -0.5), (0.45, 0.45, 0.2), (0, 0, 0),
+             {"trims": [("Frame", "Cylinder", "Chrome", (0, 0, -0.045), (0.6, 0.006, 0.6), (90, 0, 0)),
+                        ("Inside", "Cylinder", "Charcoal", (0, 0, -0.052), (0.44, 0.006, 0.44), (90, 0, 0))]}),
+            ("BandTop", "Cylinder", ["OceanBlue", "CandyRed", "SunYellow", "Violet"], (0, 1.0, 0), (1.14, 0.05, 1.14), (0, 0, 0)),
+            ("BandBottom", "Cylinder", ["OceanBlue", "CandyRed", "SunYellow", "Violet"], (0, -0.75, 0), (1.14, 0.05, 1.14), (0, 0, 0)),
+            ("FinLeft", "Rounded", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (-0.72, -1.05, 0), (0.5, 0.8, 0.1), (0, 0, 0),
+             rounded("RocketFin", 0.04)),
+            ("FinRight", "Rounded", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (0.72, -1.05, 0), (0.5, 0.8, 0.1), (0, 0, 0),
+             rounded("RocketFin", 0.04)),
+            ("FinBack", "Rounded", ["CandyRed", "OceanBlue", "Tangerine", "Charcoal"], (0, -1.05, 0.72), (0.5, 0.8, 0.1), (0, 90, 0),
+             rounded("RocketFin", 0.04)),
             ("Nozzle", "Cylinder", ["Charcoal", "Chrome", "CandyRed"], (0, -1.6, 0), (0.7, 0.2, 0.7), (0, 0, 0)),
             ("Flame", "Sphere", ["Tangerine", "OceanBlue", "SunYellow", "CandyRed"], (0, -2.05, 0), (0.5, 0.7, 0.5), (0, 0, 0)),
         ],
@@ -463,15 +687,14 @@ MODELS = {
 
 
 def model(scene, name, layout, finish_component):
-    primitive, size, first, finishes = layout["body"]
-    # A part may name its tap shape: a wheel's disc is a sphere's outline, not its box's.
-    children = [part(scene, n, p, f, pos, sz, size, eu, *shape) for n, p, f, pos, sz, eu, *shape in layout["parts"]]
+    shape, size, first, finishes, options = layout["body"]
+    children = [part(scene, n, p, f, pos, sz, size, eu, *extra) for n, p, f, pos, sz, eu, *extra in layout["parts"]]
     body_renderer = scene.id()
     palette = [asset(f"Palette/{n}") for n, _ in PALETTE]
     body = scene.obj(name, [
-        comp("Engine.MeshFilter", {"primitive": primitive}),
+        mesh_filter(shape, size, options),
         comp("Engine.MeshRenderer", {"sharedMaterials": [asset(f"Materials/{first}")]}, id=body_renderer),
-        comp("Engine.BoxCollider"),
+        collider_of(tap_shape(shape)),
         comp("ColorPickerItems", {"BodyColorMat": palette}),
         comp("RotateObject", {"rotSpeed": 2}),
         comp("MoveObjectYAxis", {"dragSpeed": 0.01, "minY": -layout["lift"], "maxY": layout["lift"]}),

@@ -6,37 +6,14 @@
 
 namespace Brantel::Messaging {
 
-// Counts the deliveries walking a state; the last one out frees a state whose bus is gone.
-class Messenger::DeliveryScope {
-public:
-    explicit DeliveryScope(State& state) : m_state(state) { ++m_state.deliveries; }
-    ~DeliveryScope()
-    {
-        if (--m_state.deliveries == 0 && m_state.orphaned) [[unlikely]]
-            FreeOrphan(m_state);
-    }
-    DeliveryScope(const DeliveryScope&) = delete;
-    DeliveryScope& operator=(const DeliveryScope&) = delete;
+void Messenger::FreeOrphan(State& state) { delete &state; }
 
-    // Out of the delivery loop, with the dead-listener warning below: both are rare, and kept
-    // inline they made every delivery save and restore registers for them.
-    [[gnu::noinline]] static void FreeOrphan(State& state) { delete &state; }
-
-private:
-    State& m_state;
-};
-
-namespace {
-
-[[gnu::noinline]] void DropDeadListener(std::vector<MessageListenerDelegate>& list, size_t index,
-                                        const BaseMessage& message)
+void Messenger::DropDeadListener(ListenerList& list, size_t index, const BaseMessage& message)
 {
     Engine::Log::Warning("A " + message.Name() +
                          " listener's object was destroyed without removing the listener; it is dropped.");
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
-
-} // namespace
 
 Messenger::Messenger() : m_state(new State) {}
 
@@ -77,29 +54,6 @@ bool Messenger::QueueMessage(std::unique_ptr<BaseMessage> message)
     if (!message || !m_state->FindList(message->NameKey()))
         return false;
     m_state->queue.push_back(std::move(message));
-    return true;
-}
-
-bool Messenger::Deliver(State& state, BaseMessage& message)
-{
-    ListenerList* list = state.FindList(message.NameKey());
-    if (!list)
-        return false;
-    DeliveryScope scope(state);
-    // The list itself is walked and its end read at every step: entries added during the
-    // delivery are reached, entries removed at or before the current one shift the rest. A
-    // dropped dead entry does not advance the walk, so the entry after it is not skipped.
-    // (Compared as positions, not counts: a count of 40-byte entries costs a division.)
-    for (size_t i = 0; list->begin() + static_cast<std::ptrdiff_t>(i) != list->end();) {
-        const MessageListenerDelegate& listener = (*list)[i];
-        if (!listener.IsTargetAlive()) [[unlikely]] {
-            DropDeadListener(*list, i, message);
-            continue;
-        }
-        if (listener(message) && message.SendMode == BaseMessage::SendModeType::SendToFirst)
-            break;
-        ++i;
-    }
     return true;
 }
 

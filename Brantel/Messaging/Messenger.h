@@ -87,9 +87,51 @@ private:
         int32_t deliveries = 0;
         bool orphaned = false;
     };
-    class DeliveryScope;
 
-    static bool Deliver(State& state, BaseMessage& message);
+    // Counts the deliveries walking a state; the last one out frees a state whose bus is gone.
+    class DeliveryScope {
+    public:
+        explicit DeliveryScope(State& state) : m_state(state) { ++m_state.deliveries; }
+        ~DeliveryScope()
+        {
+            if (--m_state.deliveries == 0 && m_state.orphaned) [[unlikely]]
+                FreeOrphan(m_state);
+        }
+        DeliveryScope(const DeliveryScope&) = delete;
+        DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+    private:
+        State& m_state;
+    };
+
+    // In the header so that a trigger is one call (the listener's), not two: the walk is small,
+    // and TriggerMessage has a single caller in the framework. The rare paths stay out of line,
+    // where they cost the loop no saved registers.
+    static bool Deliver(State& state, BaseMessage& message)
+    {
+        ListenerList* list = state.FindList(message.NameKey());
+        if (!list)
+            return false;
+        DeliveryScope scope(state);
+        // The list itself is walked and its end read at every step: entries added during the
+        // delivery are reached, entries removed at or before the current one shift the rest. A
+        // dropped dead entry does not advance the walk, so the entry after it is not skipped.
+        // (Compared as positions, not counts: a count of 40-byte entries costs a division.)
+        for (size_t i = 0; list->begin() + static_cast<std::ptrdiff_t>(i) != list->end();) {
+            const MessageListenerDelegate& listener = (*list)[i];
+            if (!listener.IsTargetAlive()) [[unlikely]] {
+                DropDeadListener(*list, i, message);
+                continue;
+            }
+            if (listener(message) && message.SendMode == BaseMessage::SendModeType::SendToFirst)
+                break;
+            ++i;
+        }
+        return true;
+    }
+    [[gnu::noinline]] static void FreeOrphan(State& state);
+    [[gnu::noinline]] static void DropDeadListener(ListenerList& list, size_t index, const BaseMessage& message);
+
     void AddListener(const MessageNames::Entry& name, const MessageListenerDelegate& listener);
     void RemoveListener(const MessageNames::Entry& name, const MessageListenerDelegate& listener);
 

@@ -127,6 +127,9 @@ int Run(const GameDescription& game, int argc, char** argv)
     ads.failLoads = options.adFail;
     ads.autoCloseAfter = options.adAutoClose;
     Engine::Ads::MobileAds::SetSettings(ads);
+    // A scripted or recorded run keeps its own time: other windows taking the focus must not
+    // shift it (nor the replay of a recording).
+    Engine::Application::SetRunInBackground(!options.inputScript.empty() || recorder);
 
     if (!runtime.LoadSceneNow(options.scene)) {
         const auto& problem = SceneLoadNotice::last();
@@ -139,9 +142,8 @@ int Run(const GameDescription& game, int argc, char** argv)
 
     while (!Engine::Application::quitRequested() && !(options.frames && runtime.frameCount() >= *options.frames)) {
         // An unfocused or minimised window holds game time still; frames still run, so the
-        // window's events (focus back, close) are heard. A scripted or recorded run keeps its own
-        // time: other windows taking the focus must not shift it (nor the replay of a recording).
-        const bool held = Engine::Application::isPaused() && options.inputScript.empty() && !recorder;
+        // window's events (focus back, close) are heard.
+        const bool held = Engine::Application::isPaused() && !Engine::Application::runInBackground();
         runtime.Step(held ? 0.0f : kFrameTime);
     }
 

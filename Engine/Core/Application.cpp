@@ -33,6 +33,7 @@ struct AppState {
     Event<bool> pauseChanged;
     Event<> quitting;
     bool headless = true;
+    bool runInBackground = false;
     int32_t screenWidth = 1280;
     int32_t screenHeight = 720;
     float dpi = 0;
@@ -78,6 +79,8 @@ Event<>& Application::quitting() { return AppStateOf().quitting; }
 
 bool Application::isDebugBuild() { return AppStateOf().debugBuild; }
 void Application::SetDebugBuild(bool debug) { AppStateOf().debugBuild = debug; }
+bool Application::runInBackground() { return AppStateOf().runInBackground; }
+void Application::SetRunInBackground(bool run) { AppStateOf().runInBackground = run; }
 RuntimePlatform Application::platform() { return AppStateOf().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { AppStateOf().platform = platform; }
 const std::string& Application::productName() { return AppStateOf().productName; }

@@ -45,6 +45,10 @@ public:
     /// Calls OnApplicationQuit on every awake behaviour, now (once per runtime).
     static void RaiseQuit();
     static bool isPaused();
+    /// The game carries on while its window is unfocused or minimised: its time and music do not
+    /// hold (runs with their own time, scripted or recorded). Pause events are raised all the same.
+    static bool runInBackground();
+    static void SetRunInBackground(bool run);
     /// For code that is not a behaviour: raised after the behaviours' OnApplicationPause (true on
     /// pause, false on resume) and after their OnApplicationQuit.
     static Event<bool>& pauseChanged();

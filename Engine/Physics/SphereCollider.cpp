@@ -9,8 +9,13 @@ Vector3 SphereCollider::worldCenter() const { return transform()->TransformPoint
 
 float SphereCollider::worldRadius() const
 {
-    const Vector3 s = glm::abs(transform()->lossyScale());
-    return m_radius * std::max(s.x, std::max(s.y, s.z));
+    // Each local axis's length in the world, so a sphere turned under a non-uniformly scaled parent
+    // keeps the size it is drawn at; a non-uniform result takes its largest axis.
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const float sx = glm::length(Vector3(m[0]));
+    const float sy = glm::length(Vector3(m[1]));
+    const float sz = glm::length(Vector3(m[2]));
+    return m_radius * std::max(sx, std::max(sy, sz));
 }
 
 Bounds SphereCollider::bounds() const { return Bounds(worldCenter(), Vector3(worldRadius() * 2)); }

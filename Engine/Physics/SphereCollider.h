@@ -1,6 +1,6 @@
 #pragma once
 // A sphere shape: `center` in local space; the radius scales with the largest axis of the
-// object's scale.
+// object's world scale, its rotation and its parents' included.
 
 #include "Engine/Physics/Collider.h"
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -97,13 +98,27 @@ Store& Opened()
     return s;
 }
 
+// Floats by bit pattern: writing -0 over 0, or one NaN over another, is a change.
+bool SamePrefValue(const PrefValue& a, const PrefValue& b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const auto* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
 void Write(std::string_view key, PrefValue value)
 {
     Store& s = Opened();
     auto it = s.values.find(key);
     if (it == s.values.end())
         it = s.values.emplace(std::string(key), Entry{std::move(value)}).first;
-    else {
+    else if (it->second.present && !it->second.pending && SamePrefValue(it->second.value, value)) {
+        // What the file already holds: games write their whole state at quit, mostly unchanged,
+        // and a Save with nothing to commit touches no file.
+        return;
+    } else {
         it->second.value = std::move(value);
         it->second.present = true;
     }

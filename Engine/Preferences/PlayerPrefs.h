@@ -15,7 +15,8 @@ namespace Engine {
 
 class PlayerPrefs {
 public:
-    /// Stores `value` under `key`, replacing whatever the key held, of any type.
+    /// Stores `value` under `key`, replacing whatever the key held, of any type. Writing the
+    /// value the key holds since the last Save (or since it was loaded) is no change to commit.
     static void SetInt(std::string_view key, int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);

@@ -110,6 +110,7 @@ TEXTS = [
     ("LaneBall.Lives", "Lives {0}", "Vies {0}", "Leben {0}", "Vidas {0}"),
     ("LaneBall.Health", "Health {6:0}%", "Santé {6:0}%", "Gesundheit {6:0}%", "Salud {6:0}%"),
     ("LaneBall.Level", "Level {0}", "Niveau {0}", "Level {0}", "Nivel {0}"),
+    ("LaneBall.Time", "Time {0}", "Temps {0}", "Zeit {0}", "Tiempo {0}"),
     ("LaneBall.Pause", "II", "II", "II", "II"),
     ("LaneBall.Worlds", "Worlds", "Mondes", "Welten", "Mundos"),
     ("LaneBall.FreePrize", "Free prize!", "Cadeau !", "Geschenk!", "¡Premio!"),
@@ -368,6 +369,8 @@ def make_level(number):
                        "_gameItemType": "Player", "_counter": "Health", "_floatAmount": 1.0})]})]),
                obj("EventSystem", [comp("Engine.UI.EventSystem")]),
                obj("Dialogs", [comp("Brantel.UI.Dialogs.Components.DialogManager")]),
+               # The back key pauses into the pause window and resumes from it.
+               obj("BackKey", [comp("Brantel.Input.Components.OnEscapePauseLevel")]),
                light(), music()]
 
     # The lane, its stripes and the ball with the camera behind it.
@@ -397,8 +400,9 @@ def make_level(number):
         comp("Brantel.Display.Components.GradientBackground",
              {"TopColor": rgb("#4A7FD6"), "BottomColor": rgb("#CFE8FF"), "GradientLayer": 9})]
     objects.append(follow)
-    # Debug aids: the log written to the data folder in debug builds, Win and Lose buttons.
+    # Debug aids, in debug builds only: the log written to the data folder, Win and Lose buttons.
     objects.append(obj("Debugging", [
+        comp("Brantel.Debugging.Components.DestroyUnlessDebugBuild"),
         comp("Brantel.Debugging.Components.LogToDisk", {"LogFileName": "lane-ball-log.txt", "DebugBuildsOnly": True}),
         comp("Brantel.Debugging.Components.DummyGameLoop", {"Placement": "BottomLeft"})]))
 
@@ -475,6 +479,17 @@ def make_level(number):
                                                    "raycastTarget": False}),
                           comp("Brantel.GameStructure.GameItems.Components.SetImageFillFromCounter",
                                {"GameItemType": "Player", "Counter": "Health"})]),
+        # One icon per star of the level, lit as each is collected.
+        obj("Stars", [ui_rect((0.5, 1), (170, 50), (0, -62), (0.5, 1)),
+                      comp("Engine.UI.GridLayoutGroup", {"cellSize": [50, 50], "spacing": [10, 0],
+                                                         "childAlignment": "MiddleCenter",
+                                                         "constraint": "FixedColumnCount", "constraintCount": 3}),
+                      comp("Brantel.GameStructure.Levels.Components.CreateStarIcons",
+                           {"Prefab": asset("Prefabs/HudStar"), "UseLevelStarCount": True})]),
+        # The seconds the level has run; the limit only caps the count.
+        ui_text("Time", "", ui_rect((1, 1), (200, 40), (-120, -14), (1, 1)), size=28, align="MiddleRight",
+                extra=[comp("Brantel.UI.Other.Components.TimeRemaining",
+                            {"CounterMode": "Up", "Limit": 5999, "LocalisationKey": "LaneBall.Time"})]),
         ui_button(s, "PauseButton", ui_rect((1, 1), (80, 80), (-20, -20), (1, 1)),
                   [call(level_manager_id, "Brantel.GameStructure.Levels.LevelManager", "PauseLevel")],
                   rgb("#1B2A4A", 0.8), "II", 34),
@@ -627,7 +642,22 @@ def make_characters():
     write_json("Characters.scene.json", s.document())
 
 
+def hud_star():
+    """A star icon of the level HUD: a grey star until the star is won, then a gold one."""
+    not_won, won = 2, 3
+
+    def picture(name, colour, id, active):
+        return obj(name, [ui_rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
+                          comp("Engine.UI.Image", {"color": rgb(colour), "sprite": asset("Dialog/Sprites/Star"),
+                                                   "raycastTarget": False})], id=id, active=active)
+    return {"root": obj("HudStar", [ui_rect(size=(50, 50)), comp(
+        "Brantel.GameStructure.Levels.Components.EnableBasedUponNumberOfStarsWon",
+        {"ConditionMetGameObject": {"ref": won}, "ConditionNotMetGameObject": {"ref": not_won}})],
+        [picture("NotWon", "#5A6478", not_won, True), picture("Won", "#FFC21F", won, False)])}
+
+
 def make_prefabs():
+    write_json("Prefabs/HudStar.prefab.json", hud_star())
     write_json("Prefabs/Sparkle.prefab.json", {"root": obj("Sparkle", [
         transform(), comp("Engine.ParticleSystem", {"duration": 0.2, "looping": False, "playOnAwake": True,
                                                      "startLifetime": 0.4, "startSpeed": 2.5, "startSize": 0.12,

@@ -147,4 +147,38 @@ TEST_F(SceneFilesTest, AWheelsTapShapeIsItsDisc)
     }
 }
 
+// Each part takes the taps on what is drawn of it, from end to end, and nothing hidden steals them:
+// the engine's cylinders and capsules are twice as tall as their scale says, and only the top of
+// the rocket's nose shows above its body.
+TEST_F(SceneFilesTest, TapShapesFitWhatIsDrawn)
+{
+    struct Case {
+        const char* scene;
+        const char* object; // the point is this object's centre plus `offset`
+        Vector3 offset;
+        const char* picked;
+    };
+    const Case cases[] = {
+        {"Robot", "Robot/LegLeft", {0, -0.28f, 0}, "LegLeft"},
+        {"Robot", "Robot/ArmRight", {0, 0.45f, 0}, "ArmRight"},
+        {"Robot", "Robot/FootLeft", {0, 0, 0}, "FootLeft"},
+        {"Robot", "Robot/HandRight", {0, 0, 0}, "HandRight"},
+        {"Rocket", "Rocket/BandTop", {0, 0, 0}, "BandTop"},
+        {"Rocket", "Rocket", {0, 1.2f, 0}, "Rocket"},
+        {"Rocket", "Rocket", {0, -1.25f, 0}, "Rocket"},
+        {"Rocket", "Rocket/Nose", {0, 0.25f, 0}, "Nose"},
+        {"Car", "Car/Roof", {0, 0, 0}, "Roof"},
+        {"Car", "Car/BumperFront", {0, 0, 0}, "BumperFront"},
+    };
+    for (const Case& c : cases) {
+        Load(c.scene);
+        GameObject* object = GameObject::Find(c.object);
+        ASSERT_NE(object, nullptr) << c.object;
+        const Vector3 p = Camera::main()->WorldToScreenPoint(object->transform()->position() + c.offset);
+        GameObject* hit = PointerEvents::PickObject({p.x, p.y});
+        EXPECT_EQ(hit ? hit->name() : std::string("nothing"), c.picked)
+            << c.object << " + " << c.offset.x << "," << c.offset.y << "," << c.offset.z;
+    }
+}
+
 } // namespace

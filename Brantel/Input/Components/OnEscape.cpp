@@ -1,6 +1,8 @@
 #include "Brantel/Input/Components/OnEscape.h"
 
 #include "Brantel/GameStructure/GameManager.h"
+#include "Brantel/GameStructure/Levels/LevelManager.h"
+#include "Brantel/UI/Dialogs/Components/PauseWindow.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
@@ -51,6 +53,37 @@ void OnEscapeQuit::Update()
 void OnEscapeQuit::RegisterType(Engine::TypeRegistry& registry)
 {
     registry.Class<OnEscapeQuit, Engine::MonoBehaviour>("Brantel.Input.Components.OnEscapeQuit");
+}
+
+void OnEscapePauseLevel::Update()
+{
+    using GameStructure::Levels::LevelManager;
+    if (!EscapePressed())
+        return;
+    LevelManager* level = LevelManager::Instance();
+    if (!level) {
+        Engine::Log::Warning("OnEscapePauseLevel: no LevelManager in the scene", this);
+        return;
+    }
+    if (level->IsLevelRunning()) {
+        level->PauseLevel(true, TimeScale);
+        return;
+    }
+    if (!level->IsLevelPaused() || !ResumeWhenPaused)
+        return;
+    // Through the window, so that it closes as it does for its own Resume button.
+    using UI::Dialogs::Components::PauseWindow;
+    if (PauseWindow::IsActive())
+        PauseWindow::Instance()->Resume();
+    else
+        level->ResumeLevel();
+}
+
+void OnEscapePauseLevel::RegisterType(Engine::TypeRegistry& registry)
+{
+    registry.Class<OnEscapePauseLevel, Engine::MonoBehaviour>("Brantel.Input.Components.OnEscapePauseLevel")
+        .Field("TimeScale", &OnEscapePauseLevel::TimeScale)
+        .Field("ResumeWhenPaused", &OnEscapePauseLevel::ResumeWhenPaused);
 }
 
 } // namespace Brantel::Input::Components

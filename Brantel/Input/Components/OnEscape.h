@@ -1,5 +1,5 @@
 #pragma once
-// What the escape key (the back key on phones) does: load a scene, or quit.
+// What the escape key (the back key on phones) does: load a scene, quit, or pause the level.
 
 #include "Engine/Core/Behaviour.h"
 
@@ -33,6 +33,21 @@ public:
 
 class OnEscapeQuit : public Engine::MonoBehaviour {
 public:
+    void Update() override;
+
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
+
+/// The key form of the pause button: pauses the running level with the pause window, and a
+/// second press does what the window's Resume does. A level not started or already over is left
+/// alone, so the key never pauses behind the game-over window.
+class OnEscapePauseLevel : public Engine::MonoBehaviour {
+public:
+    /// The time scale while paused.
+    float TimeScale = 0;
+    /// Whether a press while paused resumes.
+    bool ResumeWhenPaused = true;
+
     void Update() override;
 
     static void RegisterType(Engine::TypeRegistry& registry);

@@ -62,6 +62,38 @@ TEST_F(RaycastTest, TurnedAndScaledBoxes)
     EXPECT_FLOAT_EQ(hit.distance, 0.0f);
 }
 
+// A sphere mesh turned a quarter about z under a parent stretched along x, its local scale undoing
+// the stretch: it is drawn round with radius 0.5, and its tap shape must be the same size.
+TEST_F(RaycastTest, TurnedSphereUnderStretchedParentTapsWhereDrawn)
+{
+    GameObject* parent = GameObject::Create("Body");
+    parent->transform()->SetLocalScale({2, 1, 1});
+    auto* sphere = Shape<SphereCollider>("Disc", {0, 0, 0});
+    sphere->transform()->SetParent(parent->transform(), false);
+    sphere->transform()->SetLocalEulerAngles({0, 0, 90});
+    sphere->transform()->SetLocalScale({1, 0.5f, 1});
+    EXPECT_NEAR(sphere->worldRadius(), 0.5f, 1e-5f);
+
+    RaycastHit hit;
+    struct Case {
+        Vector3 origin;
+        bool hits;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{0, 0, -10}, true, "centre"},
+        {{0.45f, 0, -10}, true, "inside the drawn rim, along x"},
+        {{0, 0.45f, -10}, true, "inside the drawn rim, along y"},
+        {{0, 0.7f, -10}, false, "just above the drawn sphere"},
+        {{0.7f, 0, -10}, false, "just beside the drawn sphere"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Physics::Raycast(Ray(c.origin, {0, 0, 1}), hit), c.hits) << c.what;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, -10}, {0, 0, 1}), hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    EXPECT_NEAR(sphere->bounds().size().y, 1.0f, 1e-4f);
+}
+
 TEST_F(RaycastTest, SkipsDisabledInactiveMaskedAndOptionallyTriggerShapes)
 {
     auto* first = Shape<BoxCollider>("First", {0, 0, 2});

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -120,6 +121,39 @@ TEST_F(PlayerPrefsTest, FloatsKeepTheirBitPattern)
         EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat(fmt::format("f{}", i), 42.0f)),
                   std::bit_cast<uint32_t>(cases[i]))
             << "case " << i;
+}
+
+// A game writes its whole state at quit; what the file already holds must not cost a commit,
+// yet a float is compared by its bits, so -0 over 0 or another NaN payload still lands.
+TEST_F(PlayerPrefsTest, RewritingWhatTheFileHoldsCommitsNothingButAnyOtherFloatBitsDo)
+{
+    const float quietNaN = std::bit_cast<float>(0x7fc00001u);
+    PlayerPrefs::SetInt("coins", 5);
+    PlayerPrefs::SetFloat("zero", 0.0f);
+    PlayerPrefs::SetFloat("nan", quietNaN);
+    PlayerPrefs::SetString("name", "ann");
+    SaveAndRestart();
+    const std::string file = dataDir() + "/prefs.sqlite3";
+    auto snapshot = [&] {
+        std::error_code ec;
+        const bool log = std::filesystem::exists(file + "-wal", ec);
+        return Testing::ReadFile(file) + (log ? Testing::ReadFile(file + "-wal") : std::string());
+    };
+    const std::string before = snapshot();
+
+    PlayerPrefs::SetInt("coins", 5);
+    PlayerPrefs::SetFloat("zero", 0.0f);
+    PlayerPrefs::SetFloat("nan", quietNaN);
+    PlayerPrefs::SetString("name", "ann");
+    ASSERT_TRUE(PlayerPrefs::Save()) << log().Dump();
+    EXPECT_TRUE(snapshot() == before) << "an unchanged rewrite reached the file";
+
+    PlayerPrefs::SetFloat("zero", -0.0f);
+    PlayerPrefs::SetFloat("nan", std::bit_cast<float>(0x7fc00002u));
+    SaveAndRestart();
+    EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("zero", 1.0f)), 0x80000000u);
+    EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("nan")), 0x7fc00002u);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
 }
 
 TEST_F(PlayerPrefsTest, StringsAndKeysOfAnyContentRoundTrip)

@@ -220,4 +220,53 @@ TEST_F(MenuTest, ABallIsBoughtWithEnoughCoinsAndNotWithTooFew)
     }
 }
 
+TEST_F(MenuTest, TheSecondWorldIsBoughtWithEnoughCoinsAndNotWithTooFew)
+{
+    const auto okAt = [](const json& dump) {
+        for (const json& object : dump.at("objects"))
+            if (object.at("path").get<std::string>().starts_with("/Dialogs/") && object.value("text", "") == "OK" &&
+                object.at("activeInHierarchy").get<bool>())
+                return object.at("position");
+        return json::array({-1, -1});
+    };
+    // The second of the two world buttons, as the level select lays them out.
+    const auto secondWorld = [](const json& dump) {
+        int n = 0;
+        for (const json& object : dump.at("objects")) {
+            const std::string path = object.at("path");
+            if (path.rfind("/Canvas/WorldButtons/", 0) == 0 && path.find('/', 21) == std::string::npos && ++n == 2)
+                return object.at("position");
+        }
+        return json::array({-1, -1});
+    };
+    // World 2 costs 40 coins.
+    const struct {
+        const char* name;
+        int coins;
+        bool unlocks;
+        int coinsAfter;
+    } cases[] = {{"enough", 45, true, 5}, {"too few", 39, false, 39}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = Path(std::string("world-") + c.name);
+        const json fresh = Run(std::string("new-") + c.name, "LevelSelect", json::array(), 3, data);
+        EXPECT_FALSE(fresh.at("game").at("worlds").at(1).at("unlocked").get<bool>());
+        const json world = secondWorld(fresh);
+        ASSERT_NE(world.at(0), -1);
+        SeedPreferences(data, {{"P0.TotalCoins", int32_t(c.coins)}});
+        const json asked = Run(std::string("ask-") + c.name, "LevelSelect", json::array({Tap(0.3, world)}), 60, data);
+        const json ok = okAt(asked);
+        ASSERT_NE(ok.at(0), -1) << "a click on a locked world opens a dialog";
+        EXPECT_EQ(asked.at("game").at("player").at("coins"), c.coins) << "nothing is paid before Ok";
+        const json done = Run(std::string("done-") + c.name, "LevelSelect",
+                              json::array({Tap(0.3, world), Tap(1.3, ok), Tap(2.3, ok)}), 200, data);
+        EXPECT_EQ(done.at("game").at("worlds").at(1).at("unlocked"), c.unlocks);
+        EXPECT_EQ(done.at("game").at("player").at("coins"), c.coinsAfter);
+        EXPECT_EQ(okAt(done).at(0), -1) << "no dialog is left open";
+        const json again = Run(std::string("again-") + c.name, "LevelSelect", json::array(), 3, data);
+        EXPECT_EQ(again.at("game").at("worlds").at(1).at("unlocked"), c.unlocks) << "kept after a restart";
+        EXPECT_EQ(again.at("game").at("player").at("coins"), c.coinsAfter);
+    }
+}
+
 } // namespace

@@ -131,6 +131,33 @@ TEST_F(PlayThroughTest, ThePauseButtonHoldsTheLevelInThePauseWindowAndResumeGoes
         << "four seconds of frames less the second spent paused";
 }
 
+TEST_F(PlayThroughTest, TheBackKeyPausesIntoThePauseWindowAndAgainResumes)
+{
+    const json escape1 = {{"time", 1.0}, {"type", "key"}, {"key", "escape"}, {"duration", 0.05}};
+    const json escape2 = {{"time", 2.0}, {"type", "key"}, {"key", "escape"}, {"duration", 0.05}};
+    const LaneBallRun::Result paused =
+        LaneBallRun::Run({"--scene", "Level1", "--data-dir", Path("data"), "--frames", "150", "--input",
+                          Script("pause.json", json::array({escape1}))},
+                         Path("paused.json"));
+    ASSERT_EQ(paused.status, 0) << paused.output;
+    const json& manager = paused.dump.at("game").at("levelManager");
+    EXPECT_TRUE(manager.at("paused").get<bool>()) << paused.output;
+    EXPECT_EQ(paused.dump.at("timeScale"), 0);
+    EXPECT_NEAR(manager.at("secondsRunning").get<float>(), 1.0f, 0.1f) << "the level clock stops at the key";
+    EXPECT_TRUE(ActiveInHierarchy(paused.dump, "PauseWindow/Dialog"));
+
+    const LaneBallRun::Result resumed =
+        LaneBallRun::Run({"--scene", "Level1", "--data-dir", Path("data"), "--frames", "240", "--input",
+                          Script("resume.json", json::array({escape1, escape2}))},
+                         Path("resumed.json"));
+    ASSERT_EQ(resumed.status, 0) << resumed.output;
+    EXPECT_FALSE(resumed.dump.at("game").at("levelManager").at("paused").get<bool>()) << resumed.output;
+    EXPECT_EQ(resumed.dump.at("timeScale"), 1);
+    EXPECT_FALSE(ActiveInHierarchy(resumed.dump, "PauseWindow/Dialog")) << "the second press closes the window";
+    EXPECT_NEAR(resumed.dump.at("game").at("levelManager").at("secondsRunning").get<float>(), 3.0f, 0.15f)
+        << "four seconds of frames less the second spent paused";
+}
+
 TEST_F(PlayThroughTest, TheRatingPromptComesAtTheConfiguredPlayCount)
 {
     // The count grows with each start and each level played: 2 after the first start's level,

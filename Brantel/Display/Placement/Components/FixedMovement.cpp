@@ -1,6 +1,7 @@
 #include "Brantel/Display/Placement/Components/FixedMovement.h"
 
 #include "Brantel/GameStructure/Levels/LevelManager.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -18,9 +19,11 @@ void FixedMovement::Update()
     if (OnlyWhenLevelRunning && !IsLevelRunning())
         return;
     const Engine::Vector3 delta = Speed * Engine::Time::deltaTime();
-    Engine::Transform* own = transform();
+    // Through the game object, whose accessors are inline: these run for every mover every frame.
+    Engine::GameObject* go = gameObject();
+    Engine::Transform* own = go->transform();
     // A root object's own axes are its local rotation: no world matrix to build.
-    if (!own->parent())
+    if (!go->parentObject())
         own->SetLocalPosition(own->localPosition() + own->localRotation() * delta);
     else
         own->Translate(delta);

@@ -1,6 +1,7 @@
 #include "Brantel/Display/Placement/Components/FixedRotation.h"
 
 #include "Brantel/Display/Placement/Components/FixedMovement.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -17,10 +18,11 @@ void FixedRotation::Update()
         m_step = step;
         m_stepRotation = Engine::EulerToQuaternion(step);
     }
-    Engine::Transform* own = transform();
+    Engine::GameObject* go = gameObject();
+    Engine::Transform* own = go->transform();
     if (Space == Engine::Space::Self)
         own->SetLocalRotation(glm::normalize(own->localRotation() * m_stepRotation));
-    else if (!own->parent())
+    else if (!go->parentObject())
         own->SetLocalRotation(glm::normalize(m_stepRotation * own->localRotation()));
     else
         own->SetRotation(m_stepRotation * own->rotation());

@@ -191,4 +191,27 @@ TEST_F(DiagnosticsTest, WithoutARendererTheWidgetsStillRunAndNothingDraws)
     EXPECT_TRUE(LevelManager::Instance()->IsLevelFinished());
 }
 
+TEST_F(DiagnosticsTest, ADebugOnlyObjectIsKeptInDebugBuildsAndGoneBeforeItRunsInOthers)
+{
+    // Listed last on its object, so it must still act before the log and the buttons wake.
+    const struct {
+        bool debugBuild;
+    } cases[] = {{false}, {true}, {false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.debugBuild ? "debug build" : "not a debug build");
+        RestartRuntime();
+        Engine::Application::SetDebugBuild(c.debugBuild);
+        const std::string file = dataDir() + "/debug-only.txt";
+        std::filesystem::remove(file);
+        ASSERT_TRUE(runtime().LoadSceneNow("DebugOnly")) << log().Dump();
+        ScriptInput(R"([{"time": 0.1, "type": "tap", "x": 47, "y": 22, "duration": 0.06}])"); // "Win"
+        Step(15);
+        EXPECT_EQ(Engine::GameObject::Find("Debugging") != nullptr, c.debugBuild);
+        EXPECT_EQ(Engine::GameObject::Find("Notes") != nullptr, c.debugBuild) << "children go with it";
+        EXPECT_EQ(LevelManager::Instance()->IsLevelFinished(), c.debugBuild) << "the Win button works only in debug";
+        EXPECT_EQ(std::filesystem::exists(file), c.debugBuild) << "the disk log never opened its file";
+        EXPECT_EQ(log().Count(LogType::Error), 0) << log().Dump();
+    }
+}
+
 } // namespace
