@@ -8,6 +8,7 @@
 #include "App/ClickObjectToChangeColor.h"
 #include "App/ColorPickerItems.h"
 #include "App/FrameModel.h"
+#include "App/ModelPicture.h"
 #include "App/LaunchURL.h"
 #include "App/LoadSceneButton.h"
 #include "App/MoveObjectYAxis.h"
@@ -46,5 +47,6 @@ void RegisterAppTypes(Engine::TypeRegistry& registry)
     FrameModel::RegisterType(registry);
     OrientationLayout::RegisterType(registry);
     ShadowUnderModel::RegisterType(registry);
+    ModelPicture::RegisterType(registry);
     Assets::Plugins::ButtonSoundsEditor::ButtonClickSound::RegisterType(registry);
 }

@@ -4,6 +4,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Renderer.h"
 
 #include <algorithm>
@@ -49,12 +50,15 @@ void ShadowUnderModel::LateUpdate()
     const float size = m_size * (1 + 0.35f * lifted);
     // The disc is the engine's 10-unit plane.
     transform()->SetLocalScale({size / 10, 1, size / 10});
-    if (auto* renderer = GetComponent<Engine::Renderer>())
-        if (Engine::Material* material = renderer->material()) {
-            Engine::Color c = material->color();
-            c.a = restingAlpha + (liftedAlpha - restingAlpha) * lifted;
-            material->SetColor(c);
-        }
+    auto* renderer = GetComponent<Engine::Renderer>();
+    if (!renderer)
+        return;
+    renderer->SetEnabled(!Engine::RenderSystem::DrawsShadows());
+    if (Engine::Material* material = renderer->material()) {
+        Engine::Color c = material->color();
+        c.a = restingAlpha + (liftedAlpha - restingAlpha) * lifted;
+        material->SetColor(c);
+    }
 }
 
 void ShadowUnderModel::RegisterType(Engine::TypeRegistry& registry)

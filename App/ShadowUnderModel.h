@@ -1,7 +1,8 @@
 #pragma once
 // A soft shadow on the floor under a model: the object this sits on (a flat, blended disc) and
 // the floor object are put at the height of the model's lowest reach, and the disc follows the
-// model about, growing paler and wider as the model is lifted away from it.
+// model about, growing paler and wider as the model is lifted away from it. Where the renderer
+// draws the light's own cast shadow the disc hides, so the model is not shadowed twice.
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"

@@ -191,7 +191,48 @@ def afresh(x, y):
     return min(ring, head)
 
 
+# Pictures drawn sliced: their rounded corners keep their radius at any size. The border (left,
+# bottom, right, top, in pixels) covers each corner's curve and goes into the import settings.
+SLICED_BORDERS = {"Button": [32, 32, 32, 32], "Panel": [56, 56, 56, 56]}
+
+
+def sprite_fields(sprite):
+    fields = {"sprite": asset(f"Sprites/{sprite}")}
+    if sprite in SLICED_BORDERS:
+        fields["type"] = "Sliced"
+    return fields
+
+
+def model_template(name, layout):
+    """The model as an object template with only what draws it, for its picture on the menu."""
+    def strip(o):
+        o["components"] = [c for c in o["components"]
+                           if c["type"] in ("Engine.Transform", "Engine.MeshFilter", "Engine.MeshRenderer")]
+        o.pop("id", None)
+        for c in o["components"]:
+            c.pop("id", None)
+        for child in o["children"]:
+            strip(child)
+        return o
+    body, _, _ = model(Scene(), name, layout, 0)
+    return {"root": strip(body)}
+
+
+def model_button(scene, name, b):
+    """A menu button showing a picture of its model, rendered at start, above its label."""
+    label = b["children"][0]
+    label["components"][0] = rect((0, 0), (-16, 0), (0, 8), (0.5, 0), (1, 0.34))
+    b["children"].insert(0, scene.obj("Picture", [
+        rect((0, 0.3), (-12, -10), (0, -5), (0.5, 0.5), (1, 1)),
+        comp("Engine.UI.Image", {"color": [1, 1, 1, 1], "raycastTarget": False}),
+        comp("ModelPicture", {"model": asset(f"Models/{name}"), "width": 268, "height": 96}),
+    ]))
+    return b
+
+
 def make_sprites():
+    for name, border in SLICED_BORDERS.items():
+        write_json(f"Sprites/{name}.png.meta", {"spriteBorder": border})
     write_png("Sprites/Swatch.png", 64, 64, lambda x, y: (
         (1, 1, 1, coverage(rounded_box(x, y, 32, 32, 30, 30, 10)))))
     write_png("Sprites/Button.png", 96, 96, lambda x, y: white(coverage(rounded_box(x, y, 48, 48, 46, 46, 22))))
@@ -330,7 +371,8 @@ def camera(scene, position, euler, background):
 
 
 def light(scene):
-    return scene.obj("Directional Light", [comp("Engine.Light", {"type": 1, "intensity": 1.0})],
+    return scene.obj("Directional Light", [comp("Engine.Light", {"type": 1, "intensity": 1.0, "shadows": "Soft",
+                                                                 "shadowStrength": 0.6})],
                      transform=transform((0, 5, -5), (40, -30, 0)))
 
 
@@ -701,7 +743,7 @@ def text(scene, name, words, r, size=28, colour=INK, bold=False, align="MiddleCe
 def image(scene, name, sprite, r, colour=(1, 1, 1, 1), children=(), raycast=False, active=True):
     fields = {"color": list(colour), "raycastTarget": raycast}
     if sprite:
-        fields["sprite"] = asset(f"Sprites/{sprite}")
+        fields.update(sprite_fields(sprite))
     return scene.obj(name, [comp("Engine.UI.Image", fields)], children=children, transform=r, active=active)
 
 
@@ -716,7 +758,7 @@ def button(scene, name, r, calls, sprite="Button", colour=(1, 1, 1, 1), label=No
         children.append(text(scene, "Label", label, rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1)),
                              size=label_size, colour=(1, 1, 1, 1), bold=True))
     components = [
-        comp("Engine.UI.Image", {"sprite": asset(f"Sprites/{sprite}"), "color": list(colour)}, id=graphic),
+        comp("Engine.UI.Image", dict(sprite_fields(sprite), color=list(colour)), id=graphic),
         comp("Engine.UI.Button", {"targetGraphic": {"ref": graphic}, "onClick": calls}),
     ]
     if click:
@@ -804,9 +846,9 @@ def make_scenes(with_ui):
         link = s.id()
         colours = {"Car": "#E03A3E", "Robot": "#2F80ED", "Rocket": "#FF8A3D"}
         model_buttons = [
-            portrait(button(s, f"{name}Button", rect((0.5, 0.5), (280, 150), (-320 + 320 * i, 10)),
+            portrait(model_button(s, name, button(s, f"{name}Button", rect((0.5, 0.5), (280, 150), (-320 + 320 * i, 10)),
                             [call(loader, "LoadSceneButton", "LoadScene", name)], colour=rgb(colours[name]) + [1],
-                            label=MODELS[name]["title"], click=click, label_size=40),
+                            label=MODELS[name]["title"], click=click, label_size=34)),
                      (0.5, 0.5), (280, 150), (0, 170 - 190 * i))
             for i, name in enumerate(MODELS)]
         sound, sound_manager = sound_button(s, click, (-40, -40))
@@ -819,7 +861,7 @@ def make_scenes(with_ui):
             button(s, "QuitButton", rect((0, 1), (72, 72), (40, -40)), [call(quitter, "QuitApplication", "quit")],
                    sprite="Round", colour=rgb("#2D3038") + [1], icon="Quit", click=click),
         ]
-        about_box = s.obj("Box", [comp("Engine.UI.Image", {"sprite": asset("Sprites/Panel"), "color": [1, 1, 1, 1]})],
+        about_box = s.obj("Box", [comp("Engine.UI.Image", dict(sprite_fields("Panel"), color=[1, 1, 1, 1]))],
             children=[
                 text(s, "Title", "About Colour Toy", rect((0.5, 1), (560, 60), (0, -24)), size=36, bold=True),
                 text(s, "Text", "Tap a part of a model to change it, pick a colour from the palette to paint "
@@ -861,7 +903,8 @@ def make_scenes(with_ui):
         view["components"].append(comp("FrameModel", {"model": {"ref": body_id}}))
         floor_id = s.id()
         floor = s.obj("Floor", [comp("Engine.MeshFilter", {"primitive": "Plane"}),
-                                comp("Engine.MeshRenderer", {"sharedMaterials": [asset("Materials/Floor")]})],
+                                comp("Engine.MeshRenderer", {"sharedMaterials": [asset("Materials/Floor")],
+                                                             "shadowCastingMode": "Off"})],
                       transform=transform((0, -3, 6), scale=(4, 1, 4)), id=floor_id)
         shadow = s.obj("Shadow", [comp("Engine.MeshFilter", {"primitive": "Plane"}),
                                   comp("Engine.MeshRenderer", {"sharedMaterials": [asset("Materials/SoftShadow")]}),
@@ -881,7 +924,7 @@ def make_scenes(with_ui):
             for n, (_, colour) in enumerate(PALETTE)]
         content = s.id()
         viewport = s.id()
-        palette_panel = s.obj("Palette", [comp("Engine.UI.Image", {"sprite": asset("Sprites/Panel"), "color": [1, 1, 1, 0.9]})],
+        palette_panel = s.obj("Palette", [comp("Engine.UI.Image", dict(sprite_fields("Panel"), color=[1, 1, 1, 0.9]))],
             children=[
                 text(s, "Title", "Palette", rect((0.5, 1), (300, 40), (0, -10)), size=26, bold=True),
                 s.obj("Viewport", [comp("Engine.UI.ScrollRect", {"content": {"ref": content}, "viewport": {"ref": viewport},
@@ -947,6 +990,8 @@ def main():
     make_sprites()
     make_sounds()
     make_scenes(not args.no_ui)
+    for name, layout in MODELS.items():
+        write_json(f"Models/{name}.prefab.json", model_template(name, layout))
     write_palette_doc()
     return 0
 

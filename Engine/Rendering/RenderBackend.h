@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -15,6 +16,18 @@ class Material;
 class Mesh;
 class Renderer;
 class Texture2D;
+
+/// The main light's shadow for a frame: `lightMatrix` maps world space onto the shadow map
+/// (x, y and depth each -1..1 over the casters' reach).
+struct ShadowPass {
+    bool enabled = false;
+    bool soft = false;
+    float strength = 1;
+    /// Depth offset in the map's 0..1 depth units.
+    float bias = 0;
+    int32_t mapSize = 1024;
+    Matrix4x4 lightMatrix{1};
+};
 
 struct CameraPass {
     const Camera* camera = nullptr;
@@ -28,6 +41,8 @@ struct CameraPass {
     Vector3 lightDirection{0, -1, 0};
     Color lightColor = Color::black();
     Color ambient{0.35f, 0.35f, 0.35f, 1};
+    /// The frame's shadow, the same for every camera.
+    ShadowPass shadow;
 };
 
 struct DrawItem {
@@ -48,6 +63,10 @@ struct DrawItem {
     /// unit quad), blended across it and multiplied with `color`.
     bool cornerColored = false;
     std::array<Color, 4> cornerColors{};
+    /// Darkened where the shadow pass found something between it and the light.
+    bool receiveShadows = false;
+    /// For a shadow caster: cast from back faces too.
+    bool twoSidedShadow = false;
 };
 
 class RenderBackend {
@@ -55,7 +74,28 @@ public:
     virtual ~RenderBackend() = default;
     /// Starts a frame of `width` x `height` pixels.
     virtual void BeginFrame(int32_t width, int32_t height) = 0;
+    /// Whether DrawShadowCasters draws anything; without it scenes keep their blob shadows.
+    virtual bool supportsShadows() const { return false; }
+    /// Draws the casters' depth from the light, once a frame before the cameras.
+    virtual void DrawShadowCasters(const ShadowPass& pass, const std::vector<DrawItem>& casters)
+    {
+        (void)pass;
+        (void)casters;
+    }
     virtual void BeginCamera(const CameraPass& pass) = 0;
+    /// Draws one camera's pass into a picture of its own instead of the screen: `rgba` gets
+    /// width x height pixels, row 0 at the bottom, transparent where nothing was drawn. False
+    /// (and `rgba` untouched) when the back-end draws no pictures.
+    virtual bool DrawOffscreen(const CameraPass& pass, const std::vector<DrawItem>& draws, int32_t width,
+                               int32_t height, std::vector<uint8_t>& rgba)
+    {
+        (void)pass;
+        (void)draws;
+        (void)width;
+        (void)height;
+        (void)rgba;
+        return false;
+    }
     virtual void Draw(const DrawItem& item) = 0;
     /// Ends the frame; `present` shows it (false when it is drawn for a screenshot).
     virtual void EndFrame(bool present) = 0;

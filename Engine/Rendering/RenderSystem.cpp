@@ -10,6 +10,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Primitives.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Texture2D.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,13 @@ std::vector<OrderedOverlay>& Overlays()
 {
     static ProcessState<std::vector<OrderedOverlay>> overlays;
     return *overlays;
+}
+
+/// Stored object templates are not in any loaded scene: they are copied, never drawn.
+bool IsStoredTemplateRenderer(const Renderer* r)
+{
+    Runtime* rt = Runtime::Current();
+    return rt && r->gameObject()->scene() == &rt->templateScene();
 }
 
 } // namespace
@@ -82,6 +90,83 @@ CameraPass RenderSystem::MakePass(const Camera& camera)
     return pass;
 }
 
+bool RenderSystem::DrawsShadows()
+{
+    const RenderSystem* system = Current();
+    if (!system || !system->m_backend || !system->m_backend->supportsShadows())
+        return false;
+    const Light* light = Light::mainDirectional();
+    return light && light->shadows() != LightShadows::None && light->shadowStrength() > 0;
+}
+
+std::vector<DrawItem> RenderSystem::CollectShadowCasters()
+{
+    std::vector<DrawItem> casters;
+    for (const Renderer* r : Renderer::All()) {
+        if (r->shadowCastingMode() == ShadowCastingMode::Off || !r->isActiveAndEnabled() ||
+            !dynamic_cast<const MeshRenderer*>(r) || IsStoredTemplateRenderer(r))
+            continue;
+        const MeshFilter* filter = r->GetComponent<MeshFilter>();
+        const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
+        if (!mesh)
+            continue;
+        // Extra material slots draw the same surface again: one depth draw covers them all.
+        const std::vector<Material*> mats = r->sharedMaterials();
+        const bool solid =
+            std::any_of(mats.begin(), mats.end(), [](const Material* m) { return !m || !m->transparent(); });
+        if (!mats.empty() && !solid)
+            continue;
+        DrawItem item;
+        item.renderer = r;
+        item.mesh = mesh;
+        item.model = r->transform()->localToWorldMatrix();
+        item.twoSidedShadow = r->shadowCastingMode() == ShadowCastingMode::TwoSided;
+        casters.push_back(item);
+    }
+    return casters;
+}
+
+ShadowPass RenderSystem::MakeShadowPass(const Light* light, const std::vector<DrawItem>& casters)
+{
+    ShadowPass pass;
+    if (!light || light->shadows() == LightShadows::None || light->shadowStrength() <= 0 || casters.empty())
+        return pass;
+    Bounds reach = casters.front().renderer->bounds();
+    for (const DrawItem& c : casters) {
+        const Bounds b = c.renderer->bounds();
+        reach.Encapsulate(b.min());
+        reach.Encapsulate(b.max());
+    }
+    const Vector3 centre = reach.center;
+    const float radius = std::max(glm::length(reach.extents), 0.01f);
+    const Vector3 forward =
+        glm::length(light->direction()) > 0 ? glm::normalize(light->direction()) : Vector3(0, -1, 0);
+    const Vector3 helper = std::abs(forward.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    const Vector3 right = glm::normalize(glm::cross(helper, forward));
+    const Vector3 up = glm::cross(forward, right);
+    // Depth runs from the casters' near side to well beyond them, so floors below still fall
+    // inside the map; anything further away is treated as at its far end.
+    const float nearDepth = -radius, farDepth = 3 * radius;
+    const float half = (farDepth - nearDepth) / 2, middle = (farDepth + nearDepth) / 2;
+    Matrix4x4 m(0);
+    for (int i = 0; i < 3; ++i) {
+        m[i][0] = right[i] / radius;
+        m[i][1] = up[i] / radius;
+        m[i][2] = forward[i] / half;
+    }
+    m[3][0] = -glm::dot(centre, right) / radius;
+    m[3][1] = -glm::dot(centre, up) / radius;
+    m[3][2] = (-glm::dot(centre, forward) - middle) / half;
+    m[3][3] = 1;
+    pass.enabled = true;
+    pass.soft = light->shadows() == LightShadows::Soft;
+    pass.strength = light->shadowStrength();
+    pass.bias = light->shadowBias() / (2 * half);
+    pass.mapSize = light->shadowMapSize();
+    pass.lightMatrix = m;
+    return pass;
+}
+
 std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
 {
     std::vector<DrawItem> solid;
@@ -98,7 +183,9 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
     };
     const auto frustum = GeometryUtility::CalculateFrustumPlanes(camera);
     for (const Renderer* r : Renderer::All()) {
-        if (!r->isActiveAndEnabled() || !camera.DrawsLayer(r->gameObject()->layer()))
+        if (!r->isActiveAndEnabled() || !camera.DrawsLayer(r->gameObject()->layer()) || IsStoredTemplateRenderer(r))
+            continue;
+        if (r->shadowCastingMode() == ShadowCastingMode::ShadowsOnly)
             continue;
         if (!GeometryUtility::TestPlanesAABB(frustum, r->bounds()))
             continue;
@@ -154,6 +241,7 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
                 item.uvScale = m->mainTextureScale();
                 item.lit = !m->unlit();
                 item.blended = m->transparent();
+                item.receiveShadows = r->receiveShadows();
                 add(item, r);
             }
         }
@@ -170,11 +258,42 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
     return solid;
 }
 
+bool RenderSystem::RenderToTexture(Camera& camera, Texture2D& target)
+{
+    RenderSystem* system = Current();
+    if (!system || !system->m_backend || target.width() <= 0 || target.height() <= 0)
+        return false;
+    camera.SetAspect(static_cast<float>(target.width()) / static_cast<float>(target.height()));
+    CameraPass pass = MakePass(camera);
+    pass.pixelRect = Rect{0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())};
+    const std::vector<DrawItem> draws = CollectDraws(camera);
+    std::vector<uint8_t> pixels;
+    const bool drawn = system->m_backend->DrawOffscreen(pass, draws, target.width(), target.height(), pixels);
+    camera.ResetAspect();
+    if (!drawn || pixels.size() != static_cast<size_t>(target.width()) * target.height() * 4)
+        return false;
+    for (int32_t y = 0; y < target.height(); ++y)
+        for (int32_t x = 0; x < target.width(); ++x) {
+            const uint8_t* p = &pixels[(static_cast<size_t>(y) * target.width() + x) * 4];
+            target.SetPixel(x, y, Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f));
+        }
+    return true;
+}
+
 void RenderSystem::DrawFrame(bool present)
 {
     m_backend->BeginFrame(Screen::width(), Screen::height());
+    ShadowPass shadow;
+    if (m_backend->supportsShadows()) {
+        const std::vector<DrawItem> casters = CollectShadowCasters();
+        shadow = MakeShadowPass(Light::mainDirectional(), casters);
+        if (shadow.enabled)
+            m_backend->DrawShadowCasters(shadow, casters);
+    }
     for (const Camera* camera : Camera::allCameras()) {
-        m_backend->BeginCamera(MakePass(*camera));
+        CameraPass pass = MakePass(*camera);
+        pass.shadow = shadow;
+        m_backend->BeginCamera(pass);
         std::vector<DrawItem> draws = CollectDraws(*camera);
         m_debugLines.AppendDraws(draws);
         for (const DrawItem& item : draws)

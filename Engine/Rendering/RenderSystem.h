@@ -15,6 +15,9 @@
 
 namespace Engine {
 
+class Light;
+class Texture2D;
+
 class RenderSystem : public RuntimeSystem {
 public:
     /// Gives the current runtime's render system (created when missing) a back-end.
@@ -35,6 +38,21 @@ public:
     /// The draws of one camera as the back-end would get them (for tests and tools).
     static std::vector<DrawItem> CollectDraws(const Camera& camera);
     static CameraPass MakePass(const Camera& camera);
+    /// What casts shadows this frame: solid meshes on active objects whose casting is not off,
+    /// wherever they are (a caster out of view may still shade what is in view).
+    static std::vector<DrawItem> CollectShadowCasters();
+    /// The main light's shadow fitted around the casters' boxes; disabled when the light casts
+    /// none or nothing casts.
+    static ShadowPass MakeShadowPass(const Light* light, const std::vector<DrawItem>& casters);
+
+    /// Draws what `camera` sees (enabled or not) into `target`, at its size and aspect, with the
+    /// scene's light; transparent where nothing is. False, `target` unchanged, when there is no
+    /// back-end or it draws no pictures (headless).
+    static bool RenderToTexture(Camera& camera, Texture2D& target);
+
+    /// Whether the current back-end draws cast shadows and the main light casts them, so
+    /// stand-ins for shadows can step aside.
+    static bool DrawsShadows();
 
     /// Debug lines drawn by every camera after its scene draws.
     DebugLines& debugLines() { return m_debugLines; }

@@ -93,10 +93,16 @@ int32_t SortingLayer::GetLayerValueFromName(const std::string& name)
 
 void Renderer::RegisterType(TypeRegistry& registry)
 {
+    registry.Enum<ShadowCastingMode>("Engine.ShadowCastingMode", {{"Off", ShadowCastingMode::Off},
+                                                                  {"On", ShadowCastingMode::On},
+                                                                  {"TwoSided", ShadowCastingMode::TwoSided},
+                                                                  {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}});
     registry.Class<Renderer, Behaviour>("Engine.Renderer")
         .Field("sharedMaterials", &Renderer::materialRefs, &Renderer::SetMaterialRefs)
         .Field("sortingLayerName", &Renderer::sortingLayerName, &Renderer::SetSortingLayerName)
-        .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
+        .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder)
+        .Field("shadowCastingMode", &Renderer::shadowCastingMode, &Renderer::SetShadowCastingMode)
+        .Field("receiveShadows", &Renderer::receiveShadows, &Renderer::SetReceiveShadows);
 }
 
 } // namespace Engine

@@ -16,6 +16,10 @@ namespace Engine {
 
 class TypeRegistry;
 
+/// Whether a renderer's surfaces cast shadows: `TwoSided` casts from back faces too,
+/// `ShadowsOnly` casts without being drawn itself.
+enum class ShadowCastingMode : int32_t { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
 class Renderer : public Behaviour {
 public:
     /// Registers the class and its file fields.
@@ -46,6 +50,12 @@ public:
     int32_t sortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int32_t order) { m_sortingOrder = order; }
 
+    /// Shadows are cast by solid meshes only; blended surfaces and sprites never cast.
+    ShadowCastingMode shadowCastingMode() const { return m_shadowCastingMode; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { m_shadowCastingMode = mode; }
+    bool receiveShadows() const { return m_receiveShadows; }
+    void SetReceiveShadows(bool receive) { m_receiveShadows = receive; }
+
     /// World-space box around what is drawn.
     virtual Bounds bounds() const = 0;
 
@@ -69,6 +79,8 @@ private:
     std::vector<std::unique_ptr<Material>> m_owned; // copies made by material()/materials()
     std::string m_sortingLayerName = "Default";
     int32_t m_sortingOrder = 0;
+    ShadowCastingMode m_shadowCastingMode = ShadowCastingMode::On;
+    bool m_receiveShadows = true;
 };
 
 /// Sorting layers in drawing order. "Default" always exists; others are added by the game.

@@ -41,13 +41,16 @@ void RegisterRenderingTypes(TypeRegistry& registry)
     SpriteRenderer::RegisterType(registry);
     MeshFilter::RegisterType(registry);
 
-    registry.AddLoader({".png", &typeid(Sprite), [](const std::string& file, const std::string&) -> Object* {
-                            auto texture = Texture2D::LoadPng(file);
-                            if (!texture)
-                                return nullptr;
-                            auto* owned = static_cast<Texture2D*>(Adopt(std::move(texture)));
-                            return Adopt(Sprite::Create(owned));
-                        }});
+    registry.AddLoader(
+        {".png", &typeid(Sprite), [](const std::string& file, const std::string& resourcePath) -> Object* {
+             auto texture = Texture2D::LoadPng(file);
+             if (!texture)
+                 return nullptr;
+             auto* owned = static_cast<Texture2D*>(Adopt(std::move(texture)));
+             auto sprite = Sprite::Create(owned);
+             sprite->ApplyImportSettings(file + ".meta", resourcePath);
+             return Adopt(std::move(sprite));
+         }});
     registry.AddLoader(
         {".material.json", &typeid(Material), [](const std::string& file, const std::string& resourcePath) -> Object* {
              std::ifstream in(file, std::ios::binary);

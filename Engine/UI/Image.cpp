@@ -61,23 +61,62 @@ bool Image::IsFilledAt(Vector2 p) const
     return true;
 }
 
-UIQuad Image::SubQuad(Rect local, Vector2 from, Vector2 to) const
+UIQuad Image::SpriteQuad(Rect part, Vector2 uvFrom, Vector2 uvTo) const
 {
-    const Rect part{local.x + from.x * local.width, local.y + from.y * local.height, (to.x - from.x) * local.width,
-                    (to.y - from.y) * local.height};
     UIQuad q = QuadFor(part);
     if (const Sprite* s = m_sprite.get()) {
         const Vector4 uv = s->uvRect();
         q.texture = s->texture();
-        q.uvOffset = Vector2(uv.x + from.x * uv.z, uv.y + from.y * uv.w);
-        q.uvScale = Vector2((to.x - from.x) * uv.z, (to.y - from.y) * uv.w);
+        q.uvOffset = Vector2(uv.x + uvFrom.x * uv.z, uv.y + uvFrom.y * uv.w);
+        q.uvScale = Vector2((uvTo.x - uvFrom.x) * uv.z, (uvTo.y - uvFrom.y) * uv.w);
     }
     return q;
+}
+
+UIQuad Image::SubQuad(Rect local, Vector2 from, Vector2 to) const
+{
+    const Rect part{local.x + from.x * local.width, local.y + from.y * local.height, (to.x - from.x) * local.width,
+                    (to.y - from.y) * local.height};
+    return SpriteQuad(part, from, to);
+}
+
+void Image::PopulateSliced(Rect local, std::vector<UIQuad>& out) const
+{
+    const Sprite& sprite = *m_sprite;
+    const Vector4 border = sprite.border();
+    const Rect pixels = sprite.rect();
+    // Edge sizes on the canvas; a rectangle too small for both edges shrinks them alike.
+    Vector4 edge = border * (100.0f / sprite.pixelsPerUnit());
+    const float sides[2] = {std::abs(local.width), std::abs(local.height)};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float both = edge[axis] + edge[axis + 2];
+        if (both > sides[axis]) {
+            edge[axis] *= sides[axis] / both;
+            edge[axis + 2] *= sides[axis] / both;
+        }
+    }
+    const float xs[4] = {local.x, local.x + edge.x, local.x + local.width - edge.z, local.x + local.width};
+    const float ys[4] = {local.y, local.y + edge.y, local.y + local.height - edge.w, local.y + local.height};
+    const float us[4] = {0, border.x / pixels.width, 1 - border.z / pixels.width, 1};
+    const float vs[4] = {0, border.y / pixels.height, 1 - border.w / pixels.height, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !m_fillCenter)
+                continue;
+            const Rect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            if (part.width <= 0 || part.height <= 0)
+                continue;
+            out.push_back(SpriteQuad(part, {us[col], vs[row]}, {us[col + 1], vs[row + 1]}));
+        }
 }
 
 void Image::PopulateQuads(std::vector<UIQuad>& out) const
 {
     const Rect local = rectTransform()->rect();
+    if (m_type == Type::Sliced && m_sprite && m_sprite->border() != Vector4(0)) {
+        PopulateSliced(local, out);
+        return;
+    }
     if (m_type != Type::Filled) {
         out.push_back(SubQuad(local, {0, 0}, {1, 1}));
         return;
@@ -133,7 +172,8 @@ void Image::RegisterType(TypeRegistry& registry)
         .Field("fillMethod", &Image::fillMethod, &Image::SetFillMethod)
         .Field("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
         .Field("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin)
-        .Field("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise);
+        .Field("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
+        .Field("fillCenter", &Image::fillCenter, &Image::SetFillCenter);
 }
 
 } // namespace Engine

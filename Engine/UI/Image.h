@@ -1,5 +1,7 @@
 #pragma once
 // A picture (a sprite, or plain colour without one) stretched over the element's rectangle.
+// Sliced images keep the sprite's border edges at their own size (one sprite pixel per canvas
+// unit at 100 pixels per unit) and stretch only the middle, so rounded corners stay round.
 // Filled images show only part of it: a horizontal or vertical share from the fill origin, or
 // a radial sweep (90, 180 or 360 degrees) drawn as horizontal runs of a fine grid.
 
@@ -18,7 +20,8 @@ public:
 
     Ref<Sprite> sprite() const { return m_sprite; }
     void SetSprite(Ref<Sprite> sprite) { m_sprite = sprite; }
-    /// Sliced and tiled images are drawn stretched like simple ones.
+    /// Tiled images, and sliced ones whose sprite has no border, are drawn stretched like
+    /// simple ones.
     Type type() const { return m_type; }
     void SetType(Type t) { m_type = t; }
     FillMethod fillMethod() const { return m_fillMethod; }
@@ -30,6 +33,9 @@ public:
     void SetFillOrigin(int32_t origin) { m_fillOrigin = origin; }
     bool fillClockwise() const { return m_fillClockwise; }
     void SetFillClockwise(bool v) { m_fillClockwise = v; }
+    /// Whether a sliced image draws its middle (off: a frame only).
+    bool fillCenter() const { return m_fillCenter; }
+    void SetFillCenter(bool v) { m_fillCenter = v; }
 
     /// Whether the point (0..1 across the rectangle) is inside the filled part.
     bool IsFilledAt(Vector2 normalised) const;
@@ -41,6 +47,9 @@ protected:
 
 private:
     UIQuad SubQuad(Rect local, Vector2 from, Vector2 to) const;
+    /// `part` of the rectangle showing the sprite from `uvFrom` to `uvTo` (fractions of it).
+    UIQuad SpriteQuad(Rect part, Vector2 uvFrom, Vector2 uvTo) const;
+    void PopulateSliced(Rect local, std::vector<UIQuad>& out) const;
 
     Ref<Sprite> m_sprite;
     Type m_type = Type::Simple;
@@ -48,6 +57,7 @@ private:
     float m_fillAmount = 1;
     int32_t m_fillOrigin = 0;
     bool m_fillClockwise = true;
+    bool m_fillCenter = true;
 };
 
 } // namespace Engine

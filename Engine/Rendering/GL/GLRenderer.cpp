@@ -26,13 +26,16 @@ uniform vec2 uUvOffset;
 uniform vec2 uUvScale;
 uniform int uCornered;
 uniform vec4 uCorners[4];
+uniform mat4 uShadowMatrix;
 out vec3 vNormal;
+out vec3 vShadow;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vShadow = (uShadowMatrix * world).xyz * 0.5 + 0.5;
     gl_Position = uViewProj * world;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uUvScale + uUvOffset;
@@ -49,7 +52,11 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vShadow;
 uniform sampler2D uTex;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowMode; // 0 none, 1 hard, 2 soft
+uniform vec2 uShadow;    // strength, depth bias
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uLightDir;
@@ -58,8 +65,30 @@ uniform vec3 uAmbient;
 uniform vec3 uViewPos;
 uniform vec2 uSurface; // metallic, glossiness (negative: no highlight)
 out vec4 fragColor;
+// Four taps around the centre (which counts double) for soft edges; each filtered tap blends four
+// comparisons (more taps cost the software renderer a good share of its frame rate).
+const vec2 kTaps[4] = vec2[](vec2(-0.5, 0.9), vec2(0.9, 0.5), vec2(0.5, -0.9), vec2(-0.9, -0.5));
+// Share of the light that reaches this point, 0..1.
+float lightReaching() {
+    if (uShadowMode == 0 || any(lessThan(vShadow.xy, vec2(0.0))) || any(greaterThan(vShadow.xy, vec2(1.0))))
+        return 1.0;
+    vec3 p = vec3(vShadow.xy, min(vShadow.z, 1.0) - uShadow.y);
+    if (uShadowMode == 1)
+        return texture(uShadowMap, p);
+    // The spread is a share of the map, so softness does not change with its resolution.
+    float sum = texture(uShadowMap, p) * 2.0;
+    for (int i = 0; i < 4; ++i)
+        sum += texture(uShadowMap, vec3(p.xy + kTaps[i] * 0.005, p.z));
+    return sum / 6.0;
+}
 void main() {
     vec4 c = texture(uTex, vUv) * uColor * vColor;
+    float shade = 1.0 - uShadow.x * (1.0 - lightReaching());
+    if (uLit == 0) {
+        // Unlit surfaces have no direct light to lose: they fall towards the ambient level.
+        float ambient = dot(uAmbient, vec3(0.3333));
+        c.rgb *= mix(ambient, 1.0, shade);
+    }
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
         vec3 l = -uLightDir;
@@ -75,6 +104,8 @@ void main() {
         vec3 r = reflect(-v, n);
         float sky = smoothstep(-0.25, 0.35, r.y);
         vec3 surroundings = mix(vec3(0.22, 0.23, 0.26), vec3(1.05, 1.05, 1.1), sky);
+        diffuse *= shade;
+        highlight *= shade;
         vec3 matte = c.rgb * (uAmbient + uLightColor * diffuse);
         vec3 metal = c.rgb * (surroundings * 0.9 + uLightColor * diffuse * 0.15);
         vec3 tint = mix(vec3(1.0), c.rgb, uSurface.x);
@@ -83,6 +114,16 @@ void main() {
     if (c.a < 0.004) discard;
     fragColor = c;
 }
+)";
+
+const char* kDepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModel;
+void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kDepthFragmentShader = R"(#version 330 core
+void main() {}
 )";
 
 unsigned Compile(GLenum kind, const char* source)
@@ -100,6 +141,31 @@ unsigned Compile(GLenum kind, const char* source)
         return 0;
     }
     return s;
+}
+
+GLuint LinkProgram(const char* vertex, const char* fragment)
+{
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Log::Error("The shader program does not link");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
 }
 
 } // namespace
@@ -129,23 +195,9 @@ GLRenderer::GLRenderer(std::shared_ptr<SdlWindow> window) : m_window(std::move(w
     if (!m_window)
         return;
     m_window->MakeCurrent();
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs)
+    const GLuint program = LinkProgram(kVertexShader, kFragmentShader);
+    if (!program)
         return;
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Log::Error("The shader program does not link");
-        glDeleteProgram(program);
-        return;
-    }
     m_program = program;
     m_u = {glGetUniformLocation(program, "uModel"),        glGetUniformLocation(program, "uViewProj"),
            glGetUniformLocation(program, "uNormalMatrix"), glGetUniformLocation(program, "uUvOffset"),
@@ -154,7 +206,13 @@ GLRenderer::GLRenderer(std::shared_ptr<SdlWindow> window) : m_window(std::move(w
            glGetUniformLocation(program, "uLightColor"),   glGetUniformLocation(program, "uAmbient"),
            glGetUniformLocation(program, "uTex"),          glGetUniformLocation(program, "uViewPos"),
            glGetUniformLocation(program, "uSurface"),      glGetUniformLocation(program, "uCornered"),
-           glGetUniformLocation(program, "uCorners")};
+           glGetUniformLocation(program, "uCorners"),      glGetUniformLocation(program, "uShadowMatrix"),
+           glGetUniformLocation(program, "uShadowMap"),    glGetUniformLocation(program, "uShadowMode"),
+           glGetUniformLocation(program, "uShadow")};
+    // Without its own program the light's depth cannot be drawn: scenes are then drawn unshadowed.
+    m_depthProgram = LinkProgram(kDepthVertexShader, kDepthFragmentShader);
+    if (m_depthProgram)
+        m_depthLightModel = glGetUniformLocation(m_depthProgram, "uLightModel");
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &m_white);
     glBindTexture(GL_TEXTURE_2D, m_white);
@@ -172,6 +230,12 @@ GLRenderer::~GLRenderer()
     m_textures.clear();
     if (m_white)
         glDeleteTextures(1, &m_white);
+    if (m_shadowMap)
+        glDeleteTextures(1, &m_shadowMap);
+    if (m_shadowFramebuffer)
+        glDeleteFramebuffers(1, &m_shadowFramebuffer);
+    if (m_depthProgram)
+        glDeleteProgram(m_depthProgram);
     if (m_program)
         glDeleteProgram(m_program);
 }
@@ -271,7 +335,10 @@ void GLRenderer::BeginFrame(int32_t width, int32_t height)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(m_program);
     glUniform1i(m_u.tex, 0);
+    glUniform1i(m_u.shadowMap, 1);
+    glUniform1i(m_u.shadowMode, 0);
     glActiveTexture(GL_TEXTURE0);
+    m_shadowDrawn = false;
     // Fronts wind clockwise on screen in the engine's left-handed view.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
@@ -282,6 +349,185 @@ void GLRenderer::BeginFrame(int32_t width, int32_t height)
     m_lastMesh = nullptr;
     m_lastTexture = 0;
     m_blendState = -1;
+}
+
+bool GLRenderer::PrepareShadowMap(int32_t size)
+{
+    if (m_shadowMap && m_shadowMapSize == size)
+        return true;
+    if (!m_shadowFramebuffer)
+        glGenFramebuffers(1, &m_shadowFramebuffer);
+    if (!m_shadowMap)
+        glGenTextures(1, &m_shadowMap);
+    glBindTexture(GL_TEXTURE_2D, m_shadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Linear filtering of a comparing sampler blends four comparisons: softer edges for free.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float farthest[4] = {1, 1, 1, 1};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farthest);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowMap, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_lastTexture = 0;
+    if (!complete) {
+        Log::Error("The shadow map cannot be drawn into; scenes are drawn without shadows");
+        glDeleteTextures(1, &m_shadowMap);
+        glDeleteFramebuffers(1, &m_shadowFramebuffer);
+        m_shadowMap = m_shadowFramebuffer = 0;
+        m_shadowSignature.clear();
+        // Not supported after all: scenes fall back to their own shadow stand-ins.
+        glDeleteProgram(m_depthProgram);
+        m_depthProgram = 0;
+        return false;
+    }
+    m_shadowMapSize = size;
+    return true;
+}
+
+void GLRenderer::DrawShadowCasters(const ShadowPass& pass, const std::vector<DrawItem>& casters)
+{
+    m_shadowDrawn = false;
+    if (!m_depthProgram || !pass.enabled)
+        return;
+    // The map is kept while nothing that shapes it changes: a model at rest costs no depth pass.
+    std::vector<float> signature(glm::value_ptr(pass.lightMatrix), glm::value_ptr(pass.lightMatrix) + 16);
+    signature.push_back(static_cast<float>(pass.mapSize));
+    for (const DrawItem& item : casters) {
+        signature.insert(signature.end(), glm::value_ptr(item.model), glm::value_ptr(item.model) + 16);
+        signature.push_back(item.mesh ? static_cast<float>(item.mesh->GetInstanceID()) : 0.0f);
+        signature.push_back(item.mesh ? static_cast<float>(item.mesh->version()) : 0.0f);
+    }
+    const bool reuse = m_shadowMap && m_shadowMapSize == pass.mapSize && signature == m_shadowSignature;
+    if (!PrepareShadowMap(pass.mapSize))
+        return;
+    if (reuse) {
+        BindShadowMap();
+        return;
+    }
+    m_shadowSignature = std::move(signature);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+    glViewport(0, 0, m_shadowMapSize, m_shadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Casters draw both faces (open surfaces such as planes still shade); the slope-scaled
+    // offset keeps surfaces facing the light from shadowing themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.5f, 8.0f);
+    glUseProgram(m_depthProgram);
+    for (const DrawItem& item : casters) {
+        if (!item.mesh)
+            continue;
+        GpuMesh* gpu = MeshFor(*item.mesh);
+        if (gpu->count == 0)
+            continue;
+        glBindVertexArray(gpu->vao);
+        const Matrix4x4 lightModel = pass.lightMatrix * item.model;
+        glUniformMatrix4fv(m_depthLightModel, 1, GL_FALSE, glm::value_ptr(lightModel));
+        glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_width, m_height);
+    BindShadowMap();
+}
+
+void GLRenderer::BindShadowMap()
+{
+    glUseProgram(m_program);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_shadowMap);
+    glActiveTexture(GL_TEXTURE0);
+    m_lastMesh = nullptr;
+    m_blendState = -1;
+    m_shadowDrawn = true;
+}
+
+bool GLRenderer::DrawOffscreen(const CameraPass& pass, const std::vector<DrawItem>& draws, int32_t width,
+                               int32_t height, std::vector<uint8_t>& rgba)
+{
+    if (!m_program || width <= 0 || height <= 0)
+        return false;
+    // Drawn at twice the size and averaged down, for smooth edges without a multisampled target.
+    constexpr int32_t kScale = 2;
+    const int32_t w = width * kScale, h = height * kScale;
+    m_window->MakeCurrent();
+    GLuint framebuffer = 0, colour = 0, depth = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colour);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glUseProgram(m_program);
+        glUniform1i(m_u.tex, 0);
+        glUniform1i(m_u.shadowMap, 1);
+        glActiveTexture(GL_TEXTURE0);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, w, h);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        CameraPass own = pass;
+        own.pixelRect = Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        own.clearFlags = Camera::CameraClearFlags::Nothing;
+        own.shadow = ShadowPass{};
+        const bool shadowDrawn = m_shadowDrawn;
+        m_shadowDrawn = false;
+        BeginCamera(own);
+        m_lastMesh = nullptr;
+        m_lastTexture = 0;
+        for (const DrawItem& item : draws)
+            Draw(item);
+        m_shadowDrawn = shadowDrawn;
+        std::vector<uint8_t> big(static_cast<size_t>(w) * h * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, big.data());
+        rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x)
+                for (int32_t c = 0; c < 4; ++c) {
+                    int32_t sum = 0;
+                    for (int32_t dy = 0; dy < kScale; ++dy)
+                        for (int32_t dx = 0; dx < kScale; ++dx)
+                            sum += big[((static_cast<size_t>(y) * kScale + dy) * w + x * kScale + dx) * 4 + c];
+                    rgba[(static_cast<size_t>(y) * width + x) * 4 + c] = static_cast<uint8_t>(sum / (kScale * kScale));
+                }
+    } else {
+        Log::Error("A picture cannot be drawn off screen: the frame buffer is incomplete");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteFramebuffers(1, &framebuffer);
+    glViewport(0, 0, m_width, m_height);
+    glReadBuffer(GL_BACK);
+    m_lastMesh = nullptr;
+    m_lastTexture = 0;
+    m_blendState = -1;
+    return complete;
 }
 
 void GLRenderer::BeginCamera(const CameraPass& pass)
@@ -316,6 +562,10 @@ void GLRenderer::BeginCamera(const CameraPass& pass)
     glUniform3f(m_u.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
     const Vector3 eye = glm::inverse(pass.view)[3];
     glUniform3f(m_u.viewPos, eye.x, eye.y, eye.z);
+    m_shadowMode = m_shadowDrawn && pass.shadow.enabled ? (pass.shadow.soft ? 2 : 1) : 0;
+    glUniformMatrix4fv(m_u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(pass.shadow.lightMatrix));
+    glUniform2f(m_u.shadow, pass.shadow.strength, pass.shadow.bias);
+    m_receiving = -1;
     m_blendState = -1;
 }
 
@@ -355,6 +605,11 @@ void GLRenderer::Draw(const DrawItem& item)
     glUniform2f(m_u.uvScale, item.uvScale.x, item.uvScale.y);
     glUniform4f(m_u.color, item.color.r, item.color.g, item.color.b, item.color.a);
     glUniform1i(m_u.lit, item.lit ? 1 : 0);
+    const int receiving = item.receiveShadows ? m_shadowMode : 0;
+    if (receiving != m_receiving) {
+        glUniform1i(m_u.shadowMode, receiving);
+        m_receiving = receiving;
+    }
     glUniform1i(m_u.cornered, item.cornerColored ? 1 : 0);
     if (item.cornerColored) {
         float corners[16];

@@ -8,15 +8,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 using namespace Engine;
 
 namespace {
 
 // Every model lifted to the top and to the bottom of its range, in a wide and in a tall
-// window, photographed twice: as shipped, and with the model's materials made invisible (its
-// shapes, and so the drag and the shadow, unchanged). Where the two pictures differ is where
-// the model shows; all of it must lie in the part of the screen the interface leaves free.
+// window, photographed twice: as shipped, and with the model's renderers casting their shadow
+// only (its shapes, and so the drag and the shadow, unchanged). Where the two pictures differ is
+// where the model shows; all of it must lie in the part of the screen the interface leaves free.
 class FramingOnScreenTest : public AppTest {
 protected:
     void SetUp() override
@@ -25,16 +26,26 @@ protected:
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
             GTEST_SKIP() << "no display";
         namespace fs = std::filesystem;
-        const std::string kInvisible = R"json({"shader": "Standard (Transparent)", "color": [1, 1, 1, 0]})json";
         fs::copy(AppResourcesRoot(), hidden, fs::copy_options::recursive);
-        for (const auto& entry : fs::directory_iterator(hidden + "/Materials")) {
-            const std::string name = entry.path().filename().string();
-            if (name == "Floor.material.json" || name == "SoftShadow.material.json")
-                continue;
-            Testing::WriteFile(entry.path().string(), kInvisible);
+        for (const char* scene : {"Car", "Robot", "Rocket"}) {
+            const std::string path = hidden + "/" + scene + ".scene.json";
+            std::ifstream in(path);
+            nlohmann::json document = nlohmann::json::parse(in);
+            in.close();
+            for (nlohmann::json& object : document["objects"])
+                if (object["fields"].value("name", "") == scene)
+                    HideRenderers(object);
+            Testing::WriteFile(path, document.dump());
         }
-        for (const auto& entry : fs::directory_iterator(hidden + "/Palette"))
-            Testing::WriteFile(entry.path().string(), kInvisible);
+    }
+    static void HideRenderers(nlohmann::json& object)
+    {
+        for (nlohmann::json& component : object["components"])
+            if (component.value("type", "") == "Engine.MeshRenderer")
+                component["fields"]["shadowCastingMode"] = "ShadowsOnly";
+        if (object.contains("children"))
+            for (nlohmann::json& child : object["children"])
+                HideRenderers(child);
     }
     std::unique_ptr<Texture2D> Shot(const std::string& resources, const std::string& scene, Vector2 size,
                                     const std::string& script)

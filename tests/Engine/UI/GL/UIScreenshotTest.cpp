@@ -13,6 +13,8 @@
 
 #include "support/WindowedTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using namespace Engine;
@@ -115,4 +117,62 @@ TEST_F(UIScreenshotTest, ACanvasWithAnImageATextAButtonAndATestBanner)
     EXPECT_LT(field.r, 0.2f);
     EXPECT_GT(Brightest(*shot, 10, 5, 310, 45), 0.9f) << "the test label";
     EXPECT_LT(shot->GetPixel(160, 60).r, 0.05f) << "above the banner is the background";
+}
+
+TEST_F(UIScreenshotTest, SlicedButtonsKeepTheSameRoundCornersWhenWideOrNarrow)
+{
+    // White rounded box, corner radius 24, in a 96-pixel picture with 32-pixel edges.
+    auto* texture = static_cast<Texture2D*>(runtime().AdoptObject(std::make_unique<Texture2D>(96, 96)));
+    for (int32_t y = 0; y < 96; ++y)
+        for (int32_t x = 0; x < 96; ++x) {
+            const float cx = std::clamp(static_cast<float>(x) + 0.5f, 24.0f, 72.0f);
+            const float cy = std::clamp(static_cast<float>(y) + 0.5f, 24.0f, 72.0f);
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            texture->SetPixel(x, y, Color(1, 1, 1, d <= 24 ? 1.0f : 0.0f));
+        }
+    auto* sprite = static_cast<Sprite*>(runtime().AdoptObject(Sprite::Create(texture)));
+    sprite->SetBorder({32, 32, 32, 32});
+
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    struct Box {
+        int32_t x, y, w, h;
+    };
+    const Box wide{8, 8, 240, 64}, narrow{252, 76, 64, 160};
+    for (const Box& b : {wide, narrow}) {
+        GameObject* go = GameObject::Create("Button", canvasObject->transform());
+        Place(go,
+              {static_cast<float>(b.x) + static_cast<float>(b.w) / 2,
+               static_cast<float>(b.y) + static_cast<float>(b.h) / 2},
+              {static_cast<float>(b.w), static_cast<float>(b.h)});
+        auto* image = go->AddComponent<Image>();
+        image->SetSprite(Ref<Sprite>(sprite));
+        image->SetType(Image::Type::Sliced);
+    }
+    Step(2);
+    const std::string path = dataDir() + "/sliced.png";
+    ASSERT_TRUE(Screenshot(path)) << log().Dump();
+    const auto shot = Texture2D::LoadPng(path);
+    ASSERT_NE(shot, nullptr);
+
+    // Pixel (dx, dy) in from each corner of a box, mirrored so that all four corners read alike.
+    auto at = [&](const Box& b, int corner, int32_t dx, int32_t dy) {
+        const int32_t x = corner & 1 ? b.x + b.w - 1 - dx : b.x + dx;
+        const int32_t y = corner & 2 ? b.y + b.h - 1 - dy : b.y + dy;
+        return shot->GetPixel(x, y).g;
+    };
+    for (int corner = 0; corner < 4; ++corner) {
+        for (const Box& b : {wide, narrow}) {
+            EXPECT_LT(at(b, corner, 2, 2), 0.2f) << "outside the curve, corner " << corner;
+            EXPECT_GT(at(b, corner, 12, 12), 0.8f) << "inside the curve, corner " << corner;
+            EXPECT_GT(at(b, corner, 1, 30), 0.8f) << "on the straight edge, corner " << corner;
+        }
+        // The same curve on both buttons, pixel for pixel.
+        int32_t differing = 0;
+        for (int32_t dy = 0; dy < 32; ++dy)
+            for (int32_t dx = 0; dx < 32; ++dx)
+                differing += std::abs(at(wide, corner, dx, dy) - at(narrow, corner, dx, dy)) > 0.15f ? 1 : 0;
+        EXPECT_LE(differing, 4) << "corner " << corner;
+    }
 }
