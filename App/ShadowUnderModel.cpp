@@ -53,7 +53,8 @@ void ShadowUnderModel::LateUpdate()
     auto* renderer = GetComponent<Engine::Renderer>();
     if (!renderer)
         return;
-    renderer->SetEnabled(!Engine::RenderSystem::DrawsShadows());
+    // Stepping aside without disabling: the component's state must not depend on the back-end.
+    renderer->SetForceRenderingOff(Engine::RenderSystem::DrawsShadows());
     if (Engine::Material* material = renderer->material()) {
         Engine::Color c = material->color();
         c.a = restingAlpha + (liftedAlpha - restingAlpha) * lifted;

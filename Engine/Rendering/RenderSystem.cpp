@@ -103,7 +103,7 @@ std::vector<DrawItem> RenderSystem::CollectShadowCasters()
 {
     std::vector<DrawItem> casters;
     for (const Renderer* r : Renderer::All()) {
-        if (r->shadowCastingMode() == ShadowCastingMode::Off || !r->isActiveAndEnabled() ||
+        if (r->shadowCastingMode() == ShadowCastingMode::Off || !r->isActiveAndEnabled() || r->forceRenderingOff() ||
             !dynamic_cast<const MeshRenderer*>(r) || IsStoredTemplateRenderer(r))
             continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
@@ -183,7 +183,8 @@ std::vector<DrawItem> RenderSystem::CollectDraws(const Camera& camera)
     };
     const auto frustum = GeometryUtility::CalculateFrustumPlanes(camera);
     for (const Renderer* r : Renderer::All()) {
-        if (!r->isActiveAndEnabled() || !camera.DrawsLayer(r->gameObject()->layer()) || IsStoredTemplateRenderer(r))
+        if (!r->isActiveAndEnabled() || r->forceRenderingOff() || !camera.DrawsLayer(r->gameObject()->layer()) ||
+            IsStoredTemplateRenderer(r))
             continue;
         if (r->shadowCastingMode() == ShadowCastingMode::ShadowsOnly)
             continue;

@@ -56,6 +56,12 @@ public:
     bool receiveShadows() const { return m_receiveShadows; }
     void SetReceiveShadows(bool receive) { m_receiveShadows = receive; }
 
+    /// Keeps the renderer out of every draw and shadow while it stays enabled. For stand-ins that
+    /// depend on what the back-end can draw: the scene's state is then the same in every
+    /// presentation, so a windowed session and its headless replay agree. Not saved in files.
+    bool forceRenderingOff() const { return m_forceRenderingOff; }
+    void SetForceRenderingOff(bool off) { m_forceRenderingOff = off; }
+
     /// World-space box around what is drawn.
     virtual Bounds bounds() const = 0;
 
@@ -81,6 +87,7 @@ private:
     int32_t m_sortingOrder = 0;
     ShadowCastingMode m_shadowCastingMode = ShadowCastingMode::On;
     bool m_receiveShadows = true;
+    bool m_forceRenderingOff = false;
 };
 
 /// Sorting layers in drawing order. "Default" always exists; others are added by the game.

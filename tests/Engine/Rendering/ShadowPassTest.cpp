@@ -189,6 +189,26 @@ TEST_F(ShadowPassTest, StoredTemplatesAreNeverDrawnButTheirCopiesAre)
     EXPECT_EQ(RenderSystem::CollectShadowCasters().size(), 1u);
 }
 
+TEST_F(ShadowPassTest, ARendererForcedOffIsNeitherDrawnNorCastsButStaysEnabled)
+{
+    GameObject* cam = GameObject::Create("Camera");
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    GameObject* cube = CreatePrimitive(PrimitiveType::Cube);
+    cube->SetName("Cube");
+    auto* renderer = cube->GetComponent<MeshRenderer>();
+    ASSERT_EQ(Names(RenderSystem::CollectDraws(*camera)), (std::vector<std::string>{"Cube"}));
+    ASSERT_EQ(RenderSystem::CollectShadowCasters().size(), 1u);
+
+    renderer->SetForceRenderingOff(true);
+    EXPECT_TRUE(RenderSystem::CollectDraws(*camera).empty());
+    EXPECT_TRUE(RenderSystem::CollectShadowCasters().empty());
+    EXPECT_TRUE(renderer->enabled()) << "the scene's state must not change with the back-end";
+
+    renderer->SetForceRenderingOff(false);
+    EXPECT_EQ(Names(RenderSystem::CollectDraws(*camera)), (std::vector<std::string>{"Cube"}));
+}
+
 TEST_F(ShadowPassTest, WithoutABackEndThatDrawsPicturesNothingIsRenderedToATexture)
 {
     GameObject* cam = GameObject::Create("Camera");
