@@ -24,6 +24,7 @@ void BroadPhase::Build(const std::vector<Box>& boxes)
     m_cellOf.assign(n, kNone);
     m_occupied.clear();
     m_large.clear();
+    m_dense = false;
     if (n == 0)
         return;
 
@@ -64,12 +65,9 @@ void BroadPhase::Build(const std::vector<Box>& boxes)
     }
     const double inverse = 1.0 / cell;
 
-    size_t capacity = 16;
-    while (capacity < 2 * n)
-        capacity *= 2;
-    m_cells.assign(capacity, Cell{0, kNone});
-    m_last.assign(capacity, kNone);
-
+    m_coords.resize(2 * n);
+    constexpr int64_t kHighest = std::numeric_limits<int64_t>::max(), kLowest = std::numeric_limits<int64_t>::min();
+    int64_t loU = kHighest, loV = kHighest, hiU = kLowest, hiV = kLowest;
     for (uint32_t i = 0; i < n; ++i) {
         const Box& b = boxes[i];
         const double u = static_cast<double>(b.min[axisU]) * inverse;
@@ -82,8 +80,77 @@ void BroadPhase::Build(const std::vector<Box>& boxes)
             m_large.push_back(i);
             continue;
         }
-        const uint64_t key = KeyOf(static_cast<int32_t>(std::floor(u)), static_cast<int32_t>(std::floor(v)));
-        const size_t mask = m_cells.size() - 1;
+        const int32_t cu = static_cast<int32_t>(std::floor(u)), cv = static_cast<int32_t>(std::floor(v));
+        m_coords[2 * i] = cu;
+        m_coords[2 * i + 1] = cv;
+        m_cellOf[i] = 0; // small; its slot follows
+        loU = std::min<int64_t>(loU, cu);
+        hiU = std::max<int64_t>(hiU, cu);
+        loV = std::min<int64_t>(loV, cv);
+        hiV = std::max<int64_t>(hiV, cv);
+    }
+
+    // The area is worth an array when it is not much larger than the boxes' own count.
+    const size_t limit = std::max<size_t>(4096, 16 * n);
+    const uint64_t width = loU <= hiU ? static_cast<uint64_t>(hiU - loU + 1) : 0;
+    const uint64_t height = loV <= hiV ? static_cast<uint64_t>(hiV - loV + 1) : 0;
+    m_dense = width > 0 && width <= limit && height <= limit && width * height <= limit;
+    if (m_dense) {
+        m_originU = static_cast<int32_t>(loU);
+        m_originV = static_cast<int32_t>(loV);
+        m_width = static_cast<uint32_t>(width);
+        m_height = static_cast<uint32_t>(height);
+        BuildDense();
+    } else {
+        BuildHashed();
+    }
+}
+
+void BroadPhase::BuildDense()
+{
+    for (uint32_t index : m_gridUsed)
+        m_grid[index] = kNone;
+    m_gridUsed.clear();
+    const size_t area = static_cast<size_t>(m_width) * m_height;
+    if (m_grid.size() < area)
+        m_grid.resize(area, kNone);
+    m_cells.clear();
+    m_last.clear();
+    const uint32_t n = static_cast<uint32_t>(m_cellOf.size());
+    for (uint32_t i = 0; i < n; ++i) {
+        if (m_cellOf[i] == kNone)
+            continue;
+        const int32_t u = m_coords[2 * i], v = m_coords[2 * i + 1];
+        const uint32_t index = static_cast<uint32_t>(v - m_originV) * m_width + static_cast<uint32_t>(u - m_originU);
+        uint32_t slot = m_grid[index];
+        if (slot == kNone) {
+            slot = static_cast<uint32_t>(m_cells.size());
+            m_grid[index] = slot;
+            m_gridUsed.push_back(index);
+            m_cells.push_back(Cell{KeyOf(u, v), i});
+            m_last.push_back(i);
+            m_occupied.push_back(slot);
+        } else {
+            m_next[m_last[slot]] = i;
+            m_last[slot] = i;
+        }
+        m_cellOf[i] = slot;
+    }
+}
+
+void BroadPhase::BuildHashed()
+{
+    const size_t n = m_cellOf.size();
+    size_t capacity = 16;
+    while (capacity < 2 * n)
+        capacity *= 2;
+    m_cells.assign(capacity, Cell{0, kNone});
+    m_last.assign(capacity, kNone);
+    const size_t mask = m_cells.size() - 1;
+    for (uint32_t i = 0; i < n; ++i) {
+        if (m_cellOf[i] == kNone)
+            continue;
+        const uint64_t key = KeyOf(m_coords[2 * i], m_coords[2 * i + 1]);
         size_t slot = BroadPhaseCellHash(key) >> 32 & mask;
         while (m_cells[slot].first != kNone && m_cells[slot].key != key)
             slot = (slot + 1) & mask;
@@ -100,7 +167,7 @@ void BroadPhase::Build(const std::vector<Box>& boxes)
     }
 }
 
-uint32_t BroadPhase::Find(uint64_t key) const
+uint32_t BroadPhase::FindHashed(uint64_t key) const
 {
     const size_t mask = m_cells.size() - 1;
     for (size_t slot = BroadPhaseCellHash(key) >> 32 & mask;; slot = (slot + 1) & mask) {

@@ -3,6 +3,10 @@
 // axes along which the boxes spread most, sized from the boxes themselves. Each box sits in the
 // cell of its lower corner; a box no larger than a cell can only meet boxes of its own and the
 // eight neighbouring cells. Boxes larger than a cell are tested against every box.
+//
+// When the occupied cells span a modest area the grid is a plain array over that area, so a
+// neighbour is found by index; otherwise the cells are hashed. Both visit the same pairs in the
+// same order.
 
 #include <cstdint>
 #include <vector>
@@ -42,7 +46,19 @@ private:
     };
 
     void Build(const std::vector<Box>& boxes);
-    uint32_t Find(uint64_t key) const;
+    void BuildDense();
+    void BuildHashed();
+    uint32_t Find(int32_t u, int32_t v) const { return m_dense ? FindDense(u, v) : FindHashed(KeyOf(u, v)); }
+    uint32_t FindDense(int32_t u, int32_t v) const
+    {
+        // Unsigned wrap-around turns "left of / below the area" into "beyond it".
+        const uint32_t x = static_cast<uint32_t>(u) - static_cast<uint32_t>(m_originU);
+        const uint32_t y = static_cast<uint32_t>(v) - static_cast<uint32_t>(m_originV);
+        if (x >= m_width || y >= m_height)
+            return kNone;
+        return m_grid[static_cast<size_t>(y) * m_width + x];
+    }
+    uint32_t FindHashed(uint64_t key) const;
     static uint64_t KeyOf(int32_t u, int32_t v)
     {
         return (static_cast<uint64_t>(static_cast<uint32_t>(v)) << 32) | static_cast<uint32_t>(u);
@@ -62,7 +78,7 @@ private:
                 for (uint32_t j = m_next[i]; j != kNone; j = m_next[j])
                     candidate(i, j);
             for (const auto& d : kNeighbours) {
-                const uint32_t other = Find(KeyOf(u + d[0], v + d[1]));
+                const uint32_t other = Find(u + d[0], v + d[1]);
                 if (other == kNone)
                     continue;
                 for (uint32_t i = cell.first; i != kNone; i = m_next[i])
@@ -81,12 +97,21 @@ private:
         }
     }
 
-    std::vector<Cell> m_cells; // open addressing, a power of two in size
+    // Hashed: open addressing, a power of two in size. Dense: one per occupied cell, in order.
+    std::vector<Cell> m_cells;
     std::vector<uint32_t> m_occupied; // slots in the order their cells were first used
     std::vector<uint32_t> m_next; // per box: the next box of its cell
     std::vector<uint32_t> m_last; // per slot: the last box of its cell, to append in order
     std::vector<uint32_t> m_cellOf; // per box: its slot, or kNone when it is large
     std::vector<uint32_t> m_large;
+    std::vector<int32_t> m_coords; // per box: its cell's u and v
+    // Dense: the slot of each cell of the area, kNone when empty. Between builds every entry is
+    // kNone again, so a build clears only the cells the previous one used.
+    std::vector<uint32_t> m_grid;
+    std::vector<uint32_t> m_gridUsed;
+    int32_t m_originU = 0, m_originV = 0;
+    uint32_t m_width = 0, m_height = 0;
+    bool m_dense = false;
 };
 
 } // namespace Engine
