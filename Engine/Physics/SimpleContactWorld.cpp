@@ -22,6 +22,16 @@ namespace {
 
 constexpr int kNoBody = 3;
 
+// A hint only: the address need not be valid.
+inline void Prefetch(const void* address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
 uint64_t PairKey(const Component* a, const Component* b)
 {
     uint32_t x = static_cast<uint32_t>(a->GetInstanceID()), y = static_cast<uint32_t>(b->GetInstanceID());
@@ -79,12 +89,18 @@ void SimpleContactWorld::BodyIndex::Clear(size_t expected)
     while (size < 2 * expected)
         size *= 2;
     m_slots.assign(size, Slot{});
+    // Eight bits per slot keep false hits to a few in a hundred.
+    m_filter.assign(size / 8, 0);
     m_count = 0;
 }
 
-size_t SimpleContactWorld::BodyIndex::SlotOf(const GameObject* owner) const
+uint64_t SimpleContactWorld::BodyIndex::HashOf(const GameObject* owner)
 {
-    const uint64_t hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(owner) >> 4) * 0x9E3779B97F4A7C15ull;
+    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(owner) >> 4) * 0x9E3779B97F4A7C15ull;
+}
+
+size_t SimpleContactWorld::BodyIndex::SlotOf(const GameObject* owner, uint64_t hash) const
+{
     const size_t mask = m_slots.size() - 1;
     size_t slot = static_cast<size_t>(hash >> 32) & mask;
     while (m_slots[slot].owner && m_slots[slot].owner != owner)
@@ -97,23 +113,32 @@ void SimpleContactWorld::BodyIndex::Add(const GameObject* owner, Component* body
     if (2 * (m_count + 1) > m_slots.size()) {
         // More bodies than announced: grow, keeping what is there.
         std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(std::max<size_t>(16, m_slots.size() * 2)));
+        m_filter.assign(m_slots.size() / 8, 0);
         m_count = 0;
         for (const Slot& kept : old)
             if (kept.owner)
                 Add(kept.owner, kept.body);
     }
-    Slot& slot = m_slots[SlotOf(owner)];
+    const uint64_t hash = HashOf(owner);
+    Slot& slot = m_slots[SlotOf(owner, hash)];
     if (slot.owner)
         return;
     slot = Slot{owner, body};
     ++m_count;
+    // The filter is indexed by the low bits of the hash: the slot comes from the high ones.
+    const size_t bit = static_cast<size_t>(hash) & (m_filter.size() * 64 - 1);
+    m_filter[bit / 64] |= uint64_t{1} << (bit % 64);
 }
 
 Component* SimpleContactWorld::BodyIndex::Find(const GameObject* owner) const
 {
     if (m_slots.empty())
         return nullptr;
-    return m_slots[SlotOf(owner)].body;
+    const uint64_t hash = HashOf(owner);
+    const size_t bit = static_cast<size_t>(hash) & (m_filter.size() * 64 - 1);
+    if (!(m_filter[bit / 64] >> (bit % 64) & 1))
+        return nullptr;
+    return m_slots[SlotOf(owner, hash)].body;
 }
 
 void SimpleContactWorld::Integrate(float step)
@@ -130,14 +155,17 @@ void SimpleContactWorld::Integrate(float step)
 
 void SimpleContactWorld::Collect3D()
 {
-    m_shapes3D.clear();
     IndexBodies<Rigidbody>(m_bodyOwners);
-    for (Collider* c : InstanceList<Collider>::All()) {
+    const auto& colliders = InstanceList<Collider>::All();
+    if (m_shapes3D.size() < colliders.size())
+        m_shapes3D.resize(colliders.size());
+    size_t count = 0;
+    for (Collider* c : colliders) {
         if (!c->isActiveAndEnabled())
             continue;
         Rigidbody* body = BodyOf<Rigidbody>(c, m_bodyOwners);
         // Filled in place: a record built on the stack and copied stalls on its partial writes.
-        Shape& s = m_shapes3D.emplace_back();
+        Shape& s = m_shapes3D[count++];
         s.collider = c;
         s.body = body;
         s.box = c->bounds();
@@ -151,21 +179,38 @@ void SimpleContactWorld::Collect3D()
             s.kind = Kind::Sphere;
             s.centre = sphere->worldCenter();
             s.radius = sphere->worldRadius();
+        } else {
+            s.kind = Kind::Other;
         }
     }
+    m_count3D = count;
 }
 
 void SimpleContactWorld::Collect2D()
 {
-    m_shapes2D.clear();
     IndexBodies<Rigidbody2D>(m_bodyOwners);
-    for (Collider2D* c : InstanceList<Collider2D>::All()) {
+    const auto& colliders = InstanceList<Collider2D>::All();
+    if (m_shapes2D.size() < colliders.size())
+        m_shapes2D.resize(colliders.size());
+    size_t count = 0;
+    const size_t total = colliders.size();
+    for (size_t i = 0; i < total; ++i) {
+        // Shapes and their objects are spread over the heap and each is met once a step: ask
+        // for them a few shapes ahead so their loads overlap instead of queueing.
+        if (i + 8 < total)
+            Prefetch(colliders[i + 8]);
+        if (i + 4 < total)
+            if (const GameObject* go = colliders[i + 4]->gameObject()) {
+                Prefetch(go);
+                Prefetch(go->transform());
+            }
+        Collider2D* c = colliders[i];
         if (!c->isActiveAndEnabled())
             continue;
         Rigidbody2D* body = BodyOf<Rigidbody2D>(c, m_bodyOwners);
         if (body && !body->simulated())
             continue;
-        Shape& s = m_shapes2D.emplace_back();
+        Shape& s = m_shapes2D[count++];
         s.collider = c;
         s.body = body;
         s.trigger = c->isTrigger();
@@ -173,20 +218,27 @@ void SimpleContactWorld::Collect2D()
         const Collider2D::Form form = c->form();
         if (form == Collider2D::Form::Circle) {
             const auto* circle = static_cast<CircleCollider2D*>(c);
-            // The box from the same centre and radius, each worked out once.
+            // The box from the same centre and radius, each worked out once. Written member by
+            // member: a box assembled on the stack is read back before its halves have landed.
             s.kind = Kind::Circle;
-            s.centre = Vector3(circle->worldCenter(), 0);
-            s.radius = circle->worldRadius();
-            s.box = Bounds(s.centre, Vector3(s.radius * 2, s.radius * 2, 0));
+            const Vector2 centre = circle->worldCenter();
+            const float radius = circle->worldRadius();
+            const float half = radius * 2 * 0.5f;
+            s.centre = Vector3(centre, 0);
+            s.radius = radius;
+            s.box.center = Vector3(centre, 0);
+            s.box.extents = Vector3(half, half, 0);
         } else {
             s.box = c->bounds();
+            s.box.center.z = 0; // depth plays no part in 2D
+            s.kind = Kind::Other;
             if (form == Collider2D::Form::Box) {
                 s.kind = Kind::Rect;
                 s.rect = RectOf(static_cast<BoxCollider2D*>(c));
             }
         }
-        s.box.center.z = 0; // depth plays no part in 2D
     }
+    m_count2D = count;
 }
 
 bool SimpleContactWorld::Touching(const Shape& a, const Shape& b, bool is2D)
@@ -224,11 +276,12 @@ bool SimpleContactWorld::Touching(const Shape& a, const Shape& b, bool is2D)
     return true; // an unknown shape kind: its box is all we know
 }
 
-void SimpleContactWorld::FindContacts(const std::vector<Shape>& shapes, bool is2D)
+void SimpleContactWorld::FindContacts(const Shape* shapes, size_t count, bool is2D)
 {
     m_boxes.clear();
-    m_boxes.reserve(shapes.size());
-    for (const Shape& s : shapes) {
+    m_boxes.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Shape& s = shapes[i];
         const Vector3 lo = s.box.min(), hi = s.box.max();
         BroadPhase::Box& box = m_boxes.emplace_back();
         for (int axis = 0; axis < 3; ++axis) {
@@ -292,8 +345,8 @@ void SimpleContactWorld::Step(float step)
     Collect3D();
     Collect2D();
     m_events.clear();
-    FindContacts(m_shapes3D, false);
-    FindContacts(m_shapes2D, true);
+    FindContacts(m_shapes3D.data(), m_count3D, false);
+    FindContacts(m_shapes2D.data(), m_count2D, true);
 
     // Pairs no longer touching (moved apart, disabled, deactivated, or a side gone).
     // Step is never re-entered, so its list of calls is kept from step to step.
@@ -316,8 +369,21 @@ void SimpleContactWorld::Step(float step)
     m_events.clear();
 
     m_dispatching = true;
-    for (const Event& e : events)
-        Dispatch(e);
+    for (size_t i = 0; i < events.size(); ++i) {
+        // As in collecting: the objects of the calls a little ahead are asked for early.
+        if (i + 4 < events.size()) {
+            Prefetch(events[i + 4].a.get());
+            Prefetch(events[i + 4].b.get());
+        }
+        if (i + 2 < events.size())
+            for (const Ref<Component>* side : {&events[i + 2].a, &events[i + 2].b})
+                if (const Component* shape = side->get())
+                    if (const GameObject* go = shape->gameObject()) {
+                        Prefetch(go);
+                        Prefetch(go->components().data());
+                    }
+        Dispatch(events[i]);
+    }
     m_dispatching = false;
     events.clear();
 }

@@ -66,14 +66,17 @@ private:
     void Integrate(float step);
     void Collect3D();
     void Collect2D();
-    void FindContacts(const std::vector<Shape>& shapes, bool is2D);
+    void FindContacts(const Shape* shapes, size_t count, bool is2D);
     static bool Touching(const Shape& a, const Shape& b, bool is2D);
     void Note(const Shape& a, const Shape& b, bool trigger, bool is2D);
     void RemoveShape(const Component* shape);
     static void Dispatch(const Event& e);
     static void DispatchSide(const Event& e, int side);
 
+    // Records are reused from step to step and overwritten field by field: clearing and
+    // re-creating them would zero every record, geometry of the kinds it is not, included.
     std::vector<Shape> m_shapes3D, m_shapes2D;
+    size_t m_count3D = 0, m_count2D = 0;
     std::unordered_map<uint64_t, Contact> m_contacts;
     std::vector<Event> m_events;
     std::vector<Event> m_dispatchList;
@@ -95,8 +98,12 @@ private:
             const GameObject* owner = nullptr;
             Component* body = nullptr;
         };
-        size_t SlotOf(const GameObject* owner) const;
+        static uint64_t HashOf(const GameObject* owner);
+        size_t SlotOf(const GameObject* owner, uint64_t hash) const;
         std::vector<Slot> m_slots;
+        // One bit per hash value range, set for every owner added: most shapes have no body of
+        // their own, and a clear bit answers them without walking a run of slots.
+        std::vector<uint64_t> m_filter;
         size_t m_count = 0;
     };
     BodyIndex m_bodyOwners;
