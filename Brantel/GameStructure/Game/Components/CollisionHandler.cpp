@@ -10,16 +10,20 @@ namespace Brantel::GameStructure::Game::Components {
 
 using ObjectModel::GameActionHelper;
 
-namespace {
-
-CollisionHandler::InvocationContext ContextFor(Engine::GameObject* other)
+CollisionHandler::InvocationContext CollisionHandler::ContextFor(Engine::GameObject* other)
 {
-    auto context = std::make_shared<ObjectModel::GameAction::GameActionInvocationContext>();
-    context->OtherGameObject = other;
-    return context;
+    // A context is never changed once made, so the one made for the same other object serves
+    // again; the object is told apart by its handle, so a new object at the same address is not
+    // taken for it. Contacts with one partner repeat a lot, and the actions keep their context
+    // without any reference counting when it stays the same.
+    const Engine::ObjectHandle handle = other ? other->handle() : Engine::ObjectHandle{};
+    if (!m_lastContext || m_lastContext->OtherGameObject.handle() != handle) {
+        auto context = std::make_shared<ObjectModel::GameAction::GameActionInvocationContext>();
+        context->OtherGameObject = other;
+        m_lastContext = std::move(context);
+    }
+    return m_lastContext;
 }
-
-} // namespace
 
 void CollisionHandler::Start()
 {

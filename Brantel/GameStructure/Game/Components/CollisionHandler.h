@@ -65,11 +65,13 @@ protected:
 
 private:
     static void Run(TriggerData& data, const InvocationContext& context);
+    InvocationContext ContextFor(Engine::GameObject* other);
 
     TriggerData _enter;
     TriggerData _within;
     bool _processExit = false;
     TriggerData _exit;
+    InvocationContext m_lastContext;
 };
 
 } // namespace Brantel::GameStructure::Game::Components

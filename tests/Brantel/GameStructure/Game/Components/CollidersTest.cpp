@@ -286,6 +286,33 @@ TEST_F(CollidersTest, ExitsNeedTheSwitchAndCallbacksGetTheOtherObject)
     EXPECT_EQ(recorder->received, (std::vector<GameObject*>{player, player}));
 }
 
+TEST_F(CollidersTest, EachEnterNamesItsOwnOtherObjectEvenAtAReusedAddress)
+{
+    StartPlaying();
+    CollisionHandler* handler = AddHandler();
+    GameObject* first = Player();
+    auto* firstShape = first->AddComponent<Engine::BoxCollider2D>();
+    GameObject* second = Player();
+    auto* secondShape = second->AddComponent<Engine::BoxCollider2D>();
+    for (Engine::Collider2D* shape : {firstShape, secondShape, firstShape}) {
+        Step();
+        handler->OnTriggerEnter2D(shape);
+    }
+    // A new object often takes the memory of one just freed: it must not pass for the old one.
+    Engine::Object::Destroy(first);
+    Step();
+    GameObject* third = Player();
+    auto* thirdShape = third->AddComponent<Engine::BoxCollider2D>();
+    Step();
+    handler->OnTriggerEnter2D(thirdShape);
+
+    std::vector<GameObject*> others;
+    for (const auto& execution :
+         dynamic_cast<RecordingAction*>(handler->Enter().ActionReferences()[0].ScriptableObject())->executions)
+        others.push_back(execution.other);
+    EXPECT_EQ(others, (std::vector<GameObject*>{first, second, first, third}));
+}
+
 TEST_F(CollidersTest, GenericColliderWarnsRunsItsTriggerDataAndAlwaysHandlesExits)
 {
     Brantel::Debugging::MyDebug::SetDebugLevel(Brantel::Debugging::MyDebug::DebugLevelType::Information);
