@@ -3,6 +3,7 @@
 #include "Engine/Core/BehaviourDispatch.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/InstanceList.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
@@ -78,10 +79,33 @@ Body* BodyOf(const Component* shape, const Index& owners)
     return nullptr;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_CONTACT_NODE_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_CONTACT_NODE_POOL 0
+#endif
+#endif
+#ifndef ENGINE_CONTACT_NODE_POOL
+#define ENGINE_CONTACT_NODE_POOL 1
+#endif
+
+std::pmr::memory_resource* ContactNodeResource(std::pmr::memory_resource* pool)
+{
+#if ENGINE_CONTACT_NODE_POOL
+    return pool;
+#else
+    (void)pool;
+    return std::pmr::new_delete_resource();
+#endif
+}
+
 Vector3 VelocityOf(Rigidbody* b) { return b ? b->velocity() : Vector3(0); }
 Vector2 VelocityOf(Rigidbody2D* b) { return b ? b->velocity() : Vector2(0); }
 
 } // namespace
+
+SimpleContactWorld::SimpleContactWorld() : m_contacts(ContactNodeResource(&m_contactNodes)) {}
 
 void SimpleContactWorld::BodyIndex::Clear(size_t expected)
 {
@@ -221,8 +245,19 @@ void SimpleContactWorld::Collect2D()
             // The box from the same centre and radius, each worked out once. Written member by
             // member: a box assembled on the stack is read back before its halves have landed.
             s.kind = Kind::Circle;
-            const Vector2 centre = circle->worldCenter();
-            const float radius = circle->worldRadius();
+            Vector2 centre;
+            float radius;
+            const Transform* t = circle->transform();
+            if (circle->offset() == Vector2(0, 0) && !t->parent()) {
+                // A top-level object's world placement is its local one: the same values as the
+                // shape's own accessors, without their walks up the hierarchy.
+                centre = Vector2(t->localPosition());
+                const Vector3 scale = glm::abs(t->localScale());
+                radius = circle->radius() * std::max(scale.x, scale.y);
+            } else {
+                centre = circle->worldCenter();
+                radius = circle->worldRadius();
+            }
             const float half = radius * 2 * 0.5f;
             s.centre = Vector3(centre, 0);
             s.radius = radius;

@@ -16,6 +16,7 @@
 #include "Engine/Physics/Overlap.h"
 
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,7 @@ class GameObject;
 
 class SimpleContactWorld : public ContactWorld {
 public:
+    SimpleContactWorld();
     void Step(float step) override;
     void OnShapeRemoved(const Collider* shape) override;
     void OnShapeRemoved(const Collider2D* shape) override;
@@ -77,7 +79,10 @@ private:
     // re-creating them would zero every record, geometry of the kinds it is not, included.
     std::vector<Shape> m_shapes3D, m_shapes2D;
     size_t m_count3D = 0, m_count2D = 0;
-    std::unordered_map<uint64_t, Contact> m_contacts;
+    // Contacts come and go by the thousand each step: their nodes are recycled from a pool
+    // (the general heap in sanitizer builds, which must see every allocation).
+    std::pmr::unsynchronized_pool_resource m_contactNodes;
+    std::pmr::unordered_map<uint64_t, Contact> m_contacts;
     std::vector<Event> m_events;
     std::vector<Event> m_dispatchList;
     std::vector<BroadPhase::Box> m_boxes;
