@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Rendering/Texture2D.h"
 #include "Engine/UI/BaseMeshEffect.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasPass.h"
@@ -10,6 +11,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
+
+namespace {
+
+bool SameQuad(const UIQuad& x, const UIQuad& y)
+{
+    return x.toWorld == y.toWorld && x.texture == y.texture && x.uvOffset == y.uvOffset && x.uvScale == y.uvScale &&
+           x.color == y.color && x.cornerColored == y.cornerColored && x.cornerColors == y.cornerColors;
+}
+
+} // namespace
 
 // Graphics arriving, leaving or switching on and off change what the pointer can hit.
 Graphic::Graphic()
@@ -96,6 +107,32 @@ bool Graphic::Raycast(Vector2 screenPoint) const
 {
     const RectTransform* rt = rectTransform();
     return rt && rt->ContainsScreenPoint(screenPoint);
+}
+
+bool Graphic::SentAlready(const std::vector<UIQuad>& quads, const std::string& name) const
+{
+    if (m_sentVersion == 0 || quads.size() != m_sentQuads.size() || name != m_sentName)
+        return false;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (!SameQuad(quads[i], m_sentQuads[i]))
+            return false;
+        const Texture2D* t = quads[i].texture;
+        if (t && (t->GetInstanceID() != m_sentTextures[i].id || t->name() != m_sentTextures[i].name))
+            return false;
+    }
+    return true;
+}
+
+void Graphic::KeepSent(const std::vector<UIQuad>& quads, const std::string& name, uint64_t version)
+{
+    m_sentQuads = quads;
+    m_sentTextures.resize(quads.size());
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const Texture2D* t = quads[i].texture;
+        m_sentTextures[i] = t ? SentTexture{t->GetInstanceID(), t->name()} : SentTexture{};
+    }
+    m_sentName = name;
+    m_sentVersion = version;
 }
 
 void Graphic::RegisterType(TypeRegistry& registry)

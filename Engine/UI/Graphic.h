@@ -8,6 +8,8 @@
 #include "Engine/UI/RectTransform.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -72,6 +74,23 @@ protected:
     Color m_color = Color::white();
     bool m_raycastTarget = true;
     Color m_tint = Color::white();
+
+private:
+    friend class UISystem;
+    /// Whether `quads` under `name` are what was last sent.
+    bool SentAlready(const std::vector<UIQuad>& quads, const std::string& name) const;
+    void KeepSent(const std::vector<UIQuad>& quads, const std::string& name, uint64_t version);
+    // What this element last sent to the screen, so that a back-end keeping earlier frames'
+    // draws is not sent an unchanged element again.
+    // Textures are told apart by id and name too: a freed one's address may come back.
+    struct SentTexture {
+        int32_t id = 0;
+        std::string name;
+    };
+    std::vector<UIQuad> m_sentQuads;
+    std::vector<SentTexture> m_sentTextures;
+    std::string m_sentName;
+    uint64_t m_sentVersion = 0;
 };
 
 } // namespace Engine

@@ -1,0 +1,101 @@
+#include "Engine/Rendering/Null/NullRenderer.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Texture2D.h"
+#include "Engine/UI/Shadow.h"
+
+#include "UITest.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace Engine;
+
+namespace {
+
+// A steady UI is not sent to the recording back-end again; whatever changes must still reach
+// its records, in every later frame.
+class SteadyDrawTest : public UITesting::UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        auto backend = std::make_unique<NullRenderer>();
+        renderer = backend.get();
+        RenderSystem::Install(std::move(backend));
+        texture = static_cast<Texture2D*>(runtime().AdoptObject(std::make_unique<Texture2D>(8, 8)));
+        texture->SetName("Tiles");
+        auto* sprite = static_cast<Sprite*>(runtime().AdoptObject(Sprite::Create(texture, {}, {0.5f, 0.5f}, 100)));
+        badge = Picture("Badge", {100, 40}, {10, 20});
+        badge->SetSprite(Ref<Sprite>(sprite));
+        shadow = badge->gameObject()->AddComponent<Shadow>();
+        other = Picture("Other", {30, 30}, {-100, 0});
+        Step(4);
+    }
+
+    const DrawRecord& Drawn(size_t i) const { return renderer->lastFrame().draws.at(i); }
+
+    NullRenderer* renderer = nullptr;
+    Texture2D* texture = nullptr;
+    Image* badge = nullptr;
+    Shadow* shadow = nullptr;
+    Image* other = nullptr;
+};
+
+} // namespace
+
+TEST_F(SteadyDrawTest, ChangesToASteadyUiReachTheRecordsOfEveryLaterFrame)
+{
+    // Draws: the badge's shadow, the badge, the other picture.
+    ASSERT_EQ(renderer->lastFrame().objects(), (std::vector<std::string>{"Badge", "Badge", "Other"}));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"a colour", [&] { badge->SetColor(Color(1, 0, 0, 1)); },
+         [&] { EXPECT_EQ(Drawn(1).color, Color(1, 0, 0, 1)); }},
+        {"a tint", [&] { other->CrossFadeColor(Color(0, 0, 1, 1), 0, true, true); },
+         [&] { EXPECT_EQ(Drawn(2).color, Color(0, 0, 1, 1)); }},
+        {"an object's name", [&] { badge->gameObject()->SetName("Medal"); },
+         [&] {
+             EXPECT_EQ(Drawn(0).object, "Medal");
+             EXPECT_EQ(Drawn(1).object, "Medal");
+         }},
+        {"a texture's name", [&] { texture->SetName("Bricks"); }, [&] { EXPECT_EQ(Drawn(1).texture, "Bricks"); }},
+        {"a place",
+         [&] {
+             other->rectTransform()->SetAnchoredPosition({-200, 50});
+         },
+         [&] {
+             EXPECT_FLOAT_EQ(Drawn(2).model[3].x, 200.0f);
+             EXPECT_FLOAT_EQ(Drawn(2).model[3].y, 350.0f);
+         }},
+        {"an effect's setting",
+         [&] {
+             shadow->SetEffectDistance({5, -5});
+         },
+         [&] {
+             EXPECT_FLOAT_EQ(Drawn(0).model[3].x - Drawn(1).model[3].x, 5.0f);
+             EXPECT_FLOAT_EQ(Drawn(0).model[3].y - Drawn(1).model[3].y, -5.0f);
+         }},
+        {"an effect switched off", [&] { shadow->SetEnabled(false); },
+         [&] {
+             EXPECT_EQ(renderer->lastFrame().objects(), (std::vector<std::string>{"Medal", "Other"}));
+         }},
+        {"an element switched off", [&] { badge->gameObject()->SetActive(false); },
+         [&] { EXPECT_EQ(renderer->lastFrame().objects(), (std::vector<std::string>{"Other"})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        // Three frames: the change must land in both of the renderer's record buffers.
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            Step();
+            c.check();
+        }
+    }
+}
