@@ -102,20 +102,25 @@ void UISystem::DrawCanvases(RenderBackend& backend, int32_t width, int32_t heigh
             continue;
         const CanvasPass pass(*canvas, false);
         for (Graphic* g : pass.graphics()) {
-            g->BuildQuadsInto(own);
-            if (own.empty())
-                continue;
             const std::string& name = g->gameObject()->name();
-            if (!g->SentAlready(own, name))
-                g->KeepSent(own, name, ++g_lastSentVersion);
+            const std::vector<UIQuad>* quads = &g->m_sentQuads;
+            if (!g->SentQuadsStillHold() || name != g->m_sentName) {
+                g->BuildQuadsInto(own);
+                g->NoteBuiltFrom();
+                if (!g->SentAlready(own, name))
+                    g->KeepSent(own, name, ++g_lastSentVersion);
+                quads = &own;
+            }
+            if (quads->empty())
+                continue;
             if (!begun) {
                 BeginScreenPass(backend, width, height);
                 begun = true;
             }
-            if (backend.KeepRun(g->m_sentVersion, own.size()))
+            if (backend.KeepRun(g->m_sentVersion, quads->size()))
                 continue;
             item.label = name;
-            for (const UIQuad& q : own)
+            for (const UIQuad& q : *quads)
                 backend.Draw(FillItem(item, q));
         }
     }

@@ -2,10 +2,13 @@
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/Texture2D.h"
+#include "Engine/UI/Font.h"
 #include "Engine/UI/Shadow.h"
+#include "Engine/UI/Text.h"
 
 #include "UITest.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +29,7 @@ protected:
         RenderSystem::Install(std::move(backend));
         texture = static_cast<Texture2D*>(runtime().AdoptObject(std::make_unique<Texture2D>(8, 8)));
         texture->SetName("Tiles");
-        auto* sprite = static_cast<Sprite*>(runtime().AdoptObject(Sprite::Create(texture, {}, {0.5f, 0.5f}, 100)));
+        sprite = static_cast<Sprite*>(runtime().AdoptObject(Sprite::Create(texture, {}, {0.5f, 0.5f}, 100)));
         badge = Picture("Badge", {100, 40}, {10, 20});
         badge->SetSprite(Ref<Sprite>(sprite));
         shadow = badge->gameObject()->AddComponent<Shadow>();
@@ -38,6 +41,7 @@ protected:
 
     NullRenderer* renderer = nullptr;
     Texture2D* texture = nullptr;
+    Sprite* sprite = nullptr;
     Image* badge = nullptr;
     Shadow* shadow = nullptr;
     Image* other = nullptr;
@@ -81,6 +85,20 @@ TEST_F(SteadyDrawTest, ChangesToASteadyUiReachTheRecordsOfEveryLaterFrame)
              EXPECT_FLOAT_EQ(Drawn(0).model[3].x - Drawn(1).model[3].x, 5.0f);
              EXPECT_FLOAT_EQ(Drawn(0).model[3].y - Drawn(1).model[3].y, -5.0f);
          }},
+        {"a sliced image's sprite border",
+         [&] {
+             badge->SetType(Image::Type::Sliced);
+             Step(3); // steady again, unsliced: the sprite has no border yet
+             sprite->SetBorder({2, 2, 2, 2});
+         },
+         [&] { EXPECT_EQ(renderer->lastFrame().draws.size(), 2u * 9 + 1) << "nine slices and their shadows"; }},
+        {"a fill",
+         [&] {
+             badge->SetType(Image::Type::Filled);
+             badge->SetFillMethod(Image::FillMethod::Horizontal);
+             badge->SetFillAmount(0.5f);
+         },
+         [&] { EXPECT_FLOAT_EQ(Drawn(1).uvScale.x, 0.5f); }},
         {"an effect switched off", [&] { shadow->SetEnabled(false); },
          [&] {
              EXPECT_EQ(renderer->lastFrame().objects(), (std::vector<std::string>{"Medal", "Other"}));
@@ -97,5 +115,20 @@ TEST_F(SteadyDrawTest, ChangesToASteadyUiReachTheRecordsOfEveryLaterFrame)
             Step();
             c.check();
         }
+    }
+}
+
+TEST_F(SteadyDrawTest, ANewTextReachesTheRecordsOfEveryLaterFrame)
+{
+    if (!std::filesystem::exists(Font::PathFor("", false, false)))
+        GTEST_SKIP() << "no DejaVu fonts at " << Font::Folder();
+    auto* label = Rect("Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 30})->gameObject()->AddComponent<Text>();
+    label->SetText("x10");
+    Step(4);
+    ASSERT_EQ(renderer->lastFrame().draws.back().texture, "Text:x10");
+    label->SetText("x20");
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_EQ(renderer->lastFrame().draws.back().texture, "Text:x20") << frame;
     }
 }
