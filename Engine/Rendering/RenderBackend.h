@@ -97,6 +97,16 @@ public:
         return false;
     }
     virtual void Draw(const DrawItem& item) = 0;
+    /// Offered before a run of `count` draws that the caller names by `version`, a number it
+    /// gives no other content (0: none). True when the back-end still holds that run from an
+    /// earlier frame at this place and has taken it again, so the caller sends nothing; false
+    /// when the caller must send the run's `count` draws next.
+    virtual bool KeepRun(uint64_t version, size_t count)
+    {
+        (void)version;
+        (void)count;
+        return false;
+    }
     /// Ends the frame; `present` shows it (false when it is drawn for a screenshot).
     virtual void EndFrame(bool present) = 0;
     /// Writes the frame just drawn as a PNG; false (and logged) when it cannot.

@@ -20,6 +20,10 @@ public:
     /// Rewrites the vertices of the quads after ModifyQuads; nothing unless overridden.
     virtual void ModifyMesh(UIMesh& /*mesh*/) const {}
     static void RegisterType(TypeRegistry& registry);
+
+    /// Changes whenever a setting that shapes the quads does; 0 for an effect that cannot tell
+    /// (its graphic is then built again every frame).
+    virtual uint64_t quadsStamp() const { return 0; }
 };
 
 } // namespace Engine

@@ -26,10 +26,18 @@ struct ApplyingScope {
     ApplyingScope& operator=(const ApplyingScope&) = delete;
 };
 
-Matrix4x4 LocalMatrix(const Transform& t)
+Matrix4x4 WorldMatrix(const Matrix4x4& parent, const Transform& t)
 {
-    return glm::translate(Matrix4x4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-           glm::scale(Matrix4x4(1.0f), t.localScale());
+    const Vector3 p = t.localPosition();
+    // Most elements are neither turned nor scaled: the parent's matrix moved, the same sums as
+    // the full product without its multiplications by zero.
+    if (t.localRotation() == glm::identity<Quaternion>() && t.localScale() == Vector3(1.0f)) {
+        Matrix4x4 m = parent;
+        m[3] = parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
+        return m;
+    }
+    return parent * (glm::translate(Matrix4x4(1.0f), p) * glm::mat4_cast(t.localRotation()) *
+                     glm::scale(Matrix4x4(1.0f), t.localScale()));
 }
 
 } // namespace
@@ -78,12 +86,13 @@ CanvasPass::CanvasPass(Canvas& root, bool forceLayout)
     m_stamp = ++g_lastStamp;
     g_openStamp = m_stamp;
     const Transform* parent = go->transform()->parent();
-    Visit(go, parent ? parent->localToWorldMatrix() : Matrix4x4(1.0f), forceLayout);
+    const RectTransform* rt = RectTransform::Of(go->transform());
+    Visit(go, rt ? rt->parentRect() : nullptr, parent ? parent->localToWorldMatrix() : Matrix4x4(1.0f), forceLayout);
 }
 
 CanvasPass::~CanvasPass() { g_openStamp = 0; }
 
-void CanvasPass::Visit(GameObject* go, const Matrix4x4& parentWorld, bool force)
+void CanvasPass::Visit(GameObject* go, const RectTransform* parentRt, const Matrix4x4& parentWorld, bool force)
 {
     if (!go->activeInHierarchy())
         return;
@@ -92,7 +101,7 @@ void CanvasPass::Visit(GameObject* go, const Matrix4x4& parentWorld, bool force)
     bool placeChildren = force;
     if (rt) {
         const bool own = force || rt->m_layoutDirty;
-        const bool moved = !own && rt->parentRect() && Vector2(t->localPosition()) != rt->m_appliedLocal;
+        const bool moved = !own && parentRt && Vector2(t->localPosition()) != rt->m_appliedLocal;
         if (own || moved) {
             ApplyingScope applying;
             rt->ApplyToParent();
@@ -101,7 +110,7 @@ void CanvasPass::Visit(GameObject* go, const Matrix4x4& parentWorld, bool force)
         // A changed rectangle moves what is anchored in it.
         placeChildren = own;
         rt->m_layoutDirty = false;
-        const Rect r = rt->rect();
+        const Rect r = rt->RectWithin(parentRt);
         rt->m_passRect = r;
         rt->m_passStamp = m_stamp;
     }
@@ -117,7 +126,7 @@ void CanvasPass::Visit(GameObject* go, const Matrix4x4& parentWorld, bool force)
             placeChildren = true;
         }
     }
-    const Matrix4x4 world = parentWorld * LocalMatrix(*t);
+    const Matrix4x4 world = WorldMatrix(parentWorld, *t);
     if (rt) {
         rt->m_passWorld = world;
         rt->m_passInverseReady = false;
@@ -126,7 +135,7 @@ void CanvasPass::Visit(GameObject* go, const Matrix4x4& parentWorld, bool force)
         if (Graphic* g = ComponentCast<Graphic>(c.get()); g && !c->IsMarkedForDestruction() && g->enabled())
             m_graphics.push_back(g);
     for (const auto& child : go->children())
-        Visit(child.get(), world, placeChildren);
+        Visit(child.get(), rt, world, placeChildren);
 }
 
 } // namespace Engine

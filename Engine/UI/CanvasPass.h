@@ -44,7 +44,7 @@ public:
     static uint64_t layoutWork();
 
 private:
-    void Visit(GameObject* go, const Matrix4x4& parentWorld, bool force);
+    void Visit(GameObject* go, const RectTransform* parentRt, const Matrix4x4& parentWorld, bool force);
     static bool ScanChildren(GameObject* go, RectTransform* rt);
 
     uint64_t m_stamp = 0;

@@ -5,7 +5,9 @@
 
 #include "Engine/Core/Component.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <typeinfo>
 #include <utility>
@@ -22,24 +24,43 @@ std::vector<std::pair<const std::type_info*, std::ptrdiff_t>>& Known()
     static std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> known;
     return known;
 }
+
+// The recent answers by type, looked up by the type's address: a UI frame asks about a dozen
+// types over and over, and a walk through every known one costs more than the cast it saves.
+struct Recent {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = kNotA;
+};
+constexpr size_t kRecentSlots = 32;
+template <class T>
+inline std::array<Recent, kRecentSlots> g_recent{};
+
+template <class T>
+std::ptrdiff_t OffsetFor(Component* c, const std::type_info* type)
+{
+    auto& known = Known<T>();
+    for (const auto& [t, offset] : known)
+        if (t == type)
+            return offset;
+    T* cast = dynamic_cast<T*>(c);
+    const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : kNotA;
+    known.emplace_back(type, offset);
+    return offset;
+}
 } // namespace ComponentCastDetail
 
 /// `c` as a T (a component type or an interface), or none; the same answer as dynamic_cast.
 template <class T>
 T* ComponentCast(Component* c)
 {
+    using namespace ComponentCastDetail;
     if (!c)
         return nullptr;
     const std::type_info* type = &typeid(*c);
-    auto& known = ComponentCastDetail::Known<T>();
-    for (const auto& [t, offset] : known)
-        if (t == type)
-            return offset == ComponentCastDetail::kNotA ? nullptr
-                                                        : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
-    T* cast = dynamic_cast<T*>(c);
-    known.emplace_back(type,
-                       cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : ComponentCastDetail::kNotA);
-    return cast;
+    Recent& recent = g_recent<T>[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kRecentSlots];
+    if (recent.type != type)
+        recent = Recent{type, OffsetFor<T>(c, type)};
+    return recent.offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + recent.offset);
 }
 
 template <class T>

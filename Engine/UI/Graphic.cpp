@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Rendering/Texture2D.h"
 #include "Engine/UI/BaseMeshEffect.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasPass.h"
@@ -10,6 +11,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
+
+namespace {
+
+bool SameQuad(const UIQuad& x, const UIQuad& y)
+{
+    return x.toWorld == y.toWorld && x.texture == y.texture && x.uvOffset == y.uvOffset && x.uvScale == y.uvScale &&
+           x.color == y.color && x.cornerColored == y.cornerColored && x.cornerColors == y.cornerColors;
+}
+
+uint64_t g_lastQuadsStamp = 0;
+
+} // namespace
+
+uint64_t Graphic::NewQuadsStamp() { return ++g_lastQuadsStamp; }
 
 // Graphics arriving, leaving or switching on and off change what the pointer can hit.
 Graphic::Graphic()
@@ -96,6 +111,82 @@ bool Graphic::Raycast(Vector2 screenPoint) const
 {
     const RectTransform* rt = rectTransform();
     return rt && rt->ContainsScreenPoint(screenPoint);
+}
+
+bool Graphic::CollectEffects(std::vector<std::pair<const Component*, uint64_t>>& out) const
+{
+    out.clear();
+    for (const auto& c : gameObject()->components())
+        if (auto* effect = ComponentCast<BaseMeshEffect>(c.get());
+            effect && !c->IsMarkedForDestruction() && effect->isActiveAndEnabled()) {
+            const uint64_t stamp = effect->quadsStamp();
+            if (stamp == 0)
+                return false;
+            out.emplace_back(c.get(), stamp);
+        }
+    return true;
+}
+
+// Read while the canvas pass is open, so the rectangle and matrix are the pass's.
+bool Graphic::SentQuadsStillHold() const
+{
+    if (!m_builtFromValid || m_sentVersion == 0)
+        return false;
+    const BuiltFrom& b = m_builtFrom;
+    const RectTransform* rt = rectTransform();
+    if (rt != b.rt || !rt || !(m_color == b.color) || !(m_tint == b.tint) || m_quadsStamp != b.stamp ||
+        !(rt->rect() == b.rect) || rt->uiLocalToWorld() != b.world || !(source() == b.source))
+        return false;
+    static std::vector<std::pair<const Component*, uint64_t>> effects;
+    if (!CollectEffects(effects) || effects != b.effects)
+        return false;
+    // The textures are alive: the source or the component holds them.
+    for (size_t i = 0; i < m_sentQuads.size(); ++i)
+        if (const Texture2D* t = m_sentQuads[i].texture; t && t->name() != m_sentTextures[i].name)
+            return false;
+    return true;
+}
+
+void Graphic::NoteBuiltFrom()
+{
+    BuiltFrom& b = m_builtFrom;
+    const RectTransform* rt = rectTransform();
+    m_builtFromValid = rt && quadsFollowChanges() && CollectEffects(b.effects);
+    if (!m_builtFromValid)
+        return;
+    b.rt = rt;
+    b.world = rt->uiLocalToWorld();
+    b.rect = rt->rect();
+    b.color = m_color;
+    b.tint = m_tint;
+    b.stamp = m_quadsStamp;
+    b.source = source();
+}
+
+bool Graphic::SentAlready(const std::vector<UIQuad>& quads, const std::string& name) const
+{
+    if (m_sentVersion == 0 || quads.size() != m_sentQuads.size() || name != m_sentName)
+        return false;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (!SameQuad(quads[i], m_sentQuads[i]))
+            return false;
+        const Texture2D* t = quads[i].texture;
+        if (t && (t->GetInstanceID() != m_sentTextures[i].id || t->name() != m_sentTextures[i].name))
+            return false;
+    }
+    return true;
+}
+
+void Graphic::KeepSent(const std::vector<UIQuad>& quads, const std::string& name, uint64_t version)
+{
+    m_sentQuads = quads;
+    m_sentTextures.resize(quads.size());
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const Texture2D* t = quads[i].texture;
+        m_sentTextures[i] = t ? SentTexture{t->GetInstanceID(), t->name()} : SentTexture{};
+    }
+    m_sentName = name;
+    m_sentVersion = version;
 }
 
 void Graphic::RegisterType(TypeRegistry& registry)

@@ -156,6 +156,21 @@ void Image::PopulateQuads(std::vector<UIQuad>& out) const
     }
 }
 
+Graphic::Source Image::source() const
+{
+    Source s;
+    if (const Sprite* sprite = m_sprite.get()) {
+        s.object = sprite->GetInstanceID();
+        s.border = sprite->border();
+        if (const Texture2D* t = sprite->texture()) {
+            s.texture = t->GetInstanceID();
+            s.width = t->width();
+            s.height = t->height();
+        }
+    }
+    return s;
+}
+
 void Image::RegisterType(TypeRegistry& registry)
 {
     registry.Enum<Type>(

@@ -19,23 +19,51 @@ public:
     /// Top 2, Right 3.
 
     Ref<Sprite> sprite() const { return m_sprite; }
-    void SetSprite(Ref<Sprite> sprite) { m_sprite = sprite; }
+    void SetSprite(Ref<Sprite> sprite)
+    {
+        m_sprite = sprite;
+        QuadsChanged();
+    }
     /// Tiled images, and sliced ones whose sprite has no border, are drawn stretched like
     /// simple ones.
     Type type() const { return m_type; }
-    void SetType(Type t) { m_type = t; }
+    void SetType(Type t)
+    {
+        m_type = t;
+        QuadsChanged();
+    }
     FillMethod fillMethod() const { return m_fillMethod; }
-    void SetFillMethod(FillMethod m) { m_fillMethod = m; }
+    void SetFillMethod(FillMethod m)
+    {
+        m_fillMethod = m;
+        QuadsChanged();
+    }
     /// Share shown, 0..1 (clamped).
     float fillAmount() const { return m_fillAmount; }
-    void SetFillAmount(float amount) { m_fillAmount = Mathf::Clamp01(amount); }
+    void SetFillAmount(float amount)
+    {
+        m_fillAmount = Mathf::Clamp01(amount);
+        QuadsChanged();
+    }
     int32_t fillOrigin() const { return m_fillOrigin; }
-    void SetFillOrigin(int32_t origin) { m_fillOrigin = origin; }
+    void SetFillOrigin(int32_t origin)
+    {
+        m_fillOrigin = origin;
+        QuadsChanged();
+    }
     bool fillClockwise() const { return m_fillClockwise; }
-    void SetFillClockwise(bool v) { m_fillClockwise = v; }
+    void SetFillClockwise(bool v)
+    {
+        m_fillClockwise = v;
+        QuadsChanged();
+    }
     /// Whether a sliced image draws its middle (off: a frame only).
     bool fillCenter() const { return m_fillCenter; }
-    void SetFillCenter(bool v) { m_fillCenter = v; }
+    void SetFillCenter(bool v)
+    {
+        m_fillCenter = v;
+        QuadsChanged();
+    }
 
     /// Whether the point (0..1 across the rectangle) is inside the filled part.
     bool IsFilledAt(Vector2 normalised) const;
@@ -44,6 +72,8 @@ public:
 
 protected:
     void PopulateQuads(std::vector<UIQuad>& out) const override;
+    bool quadsFollowChanges() const override { return true; }
+    Source source() const override;
 
 private:
     UIQuad SubQuad(Rect local, Vector2 from, Vector2 to) const;

@@ -77,8 +77,13 @@ Rect RectTransform::rect() const
 {
     if (placedByOpenPass())
         return m_passRect;
+    return RectWithin(parentRect());
+}
+
+Rect RectTransform::RectWithin(const RectTransform* p) const
+{
     Vector2 size = m_sizeDelta;
-    if (const RectTransform* p = parentRect()) {
+    if (p) {
         const Rect pr = p->rect();
         size += (m_anchorMax - m_anchorMin) * Vector2(pr.width, pr.height);
     }

@@ -67,6 +67,8 @@ private:
     void MarkChanged();
     /// True while the open pass has placed this element.
     bool placedByOpenPass() const;
+    /// rect() with `parent` as the parent's RectTransform (none at the top).
+    Rect RectWithin(const RectTransform* parent) const;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};

@@ -8,14 +8,27 @@ namespace Engine {
 class Shadow : public BaseMeshEffect {
 public:
     Color effectColor() const { return m_effectColor; }
-    void SetEffectColor(Color c) { m_effectColor = c; }
+    void SetEffectColor(Color c)
+    {
+        m_effectColor = c;
+        m_stamp = Graphic::NewQuadsStamp();
+    }
     Vector2 effectDistance() const { return m_effectDistance; }
-    void SetEffectDistance(Vector2 d) { m_effectDistance = d; }
+    void SetEffectDistance(Vector2 d)
+    {
+        m_effectDistance = d;
+        m_stamp = Graphic::NewQuadsStamp();
+    }
     /// Multiply the copy's alpha by the graphic's own.
     bool useGraphicAlpha() const { return m_useGraphicAlpha; }
-    void SetUseGraphicAlpha(bool v) { m_useGraphicAlpha = v; }
+    void SetUseGraphicAlpha(bool v)
+    {
+        m_useGraphicAlpha = v;
+        m_stamp = Graphic::NewQuadsStamp();
+    }
 
     void ModifyQuads(std::vector<UIQuad>& quads) const override;
+    uint64_t quadsStamp() const override { return m_stamp; }
     static void RegisterType(TypeRegistry& registry);
 
 protected:
@@ -25,6 +38,7 @@ protected:
     Color m_effectColor{0, 0, 0, 0.5f};
     Vector2 m_effectDistance{1, -1};
     bool m_useGraphicAlpha = true;
+    uint64_t m_stamp = Graphic::NewQuadsStamp();
 };
 
 } // namespace Engine

@@ -37,28 +37,72 @@ public:
     ~Text() override;
 
     const std::string& text() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    void SetText(std::string text)
+    {
+        m_text = std::move(text);
+        QuadsChanged();
+    }
     /// A font name (see Font); DejaVu Sans by default.
     const std::string& font() const { return m_font; }
-    void SetFont(std::string font) { m_font = std::move(font); }
+    void SetFont(std::string font)
+    {
+        m_font = std::move(font);
+        QuadsChanged();
+    }
     int32_t fontSize() const { return m_fontSize; }
-    void SetFontSize(int32_t size) { m_fontSize = size > 0 ? size : m_fontSize; }
+    void SetFontSize(int32_t size)
+    {
+        m_fontSize = size > 0 ? size : m_fontSize;
+        QuadsChanged();
+    }
     FontStyle fontStyle() const { return m_fontStyle; }
-    void SetFontStyle(FontStyle style) { m_fontStyle = style; }
+    void SetFontStyle(FontStyle style)
+    {
+        m_fontStyle = style;
+        QuadsChanged();
+    }
     TextAnchor alignment() const { return m_alignment; }
-    void SetAlignment(TextAnchor a) { m_alignment = a; }
+    void SetAlignment(TextAnchor a)
+    {
+        m_alignment = a;
+        QuadsChanged();
+    }
     float lineSpacing() const { return m_lineSpacing; }
-    void SetLineSpacing(float s) { m_lineSpacing = s; }
+    void SetLineSpacing(float s)
+    {
+        m_lineSpacing = s;
+        QuadsChanged();
+    }
     HorizontalWrapMode horizontalOverflow() const { return m_horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode m) { m_horizontalOverflow = m; }
+    void SetHorizontalOverflow(HorizontalWrapMode m)
+    {
+        m_horizontalOverflow = m;
+        QuadsChanged();
+    }
     VerticalWrapMode verticalOverflow() const { return m_verticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode m) { m_verticalOverflow = m; }
+    void SetVerticalOverflow(VerticalWrapMode m)
+    {
+        m_verticalOverflow = m;
+        QuadsChanged();
+    }
     bool resizeTextForBestFit() const { return m_bestFit; }
-    void SetResizeTextForBestFit(bool v) { m_bestFit = v; }
+    void SetResizeTextForBestFit(bool v)
+    {
+        m_bestFit = v;
+        QuadsChanged();
+    }
     int32_t resizeTextMinSize() const { return m_minSize; }
-    void SetResizeTextMinSize(int32_t v) { m_minSize = v; }
+    void SetResizeTextMinSize(int32_t v)
+    {
+        m_minSize = v;
+        QuadsChanged();
+    }
     int32_t resizeTextMaxSize() const { return m_maxSize; }
-    void SetResizeTextMaxSize(int32_t v) { m_maxSize = v; }
+    void SetResizeTextMaxSize(int32_t v)
+    {
+        m_maxSize = v;
+        QuadsChanged();
+    }
 
     /// The size the text is drawn at: the best fit's choice when it is on, else fontSize.
     int32_t fontSizeUsedForBestFit() const;
@@ -75,6 +119,7 @@ public:
 
 protected:
     void PopulateQuads(std::vector<UIQuad>& out) const override;
+    bool quadsFollowChanges() const override { return true; }
 
 private:
     using Layout = TextLayout;

@@ -12,8 +12,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <type_traits>
-
 namespace Engine {
 
 namespace {
@@ -48,64 +46,84 @@ UISystem* UISystem::Ensure()
     return system;
 }
 
-void UISystem::DrawScreenQuads(RenderBackend& backend, int32_t width, int32_t height,
-                               const std::vector<std::pair<std::string, UIQuad>>& quads)
+void UISystem::BeginScreenPass(RenderBackend& backend, int32_t width, int32_t height)
 {
-    DrawQuadList(backend, width, height, quads);
-}
-
-// `quads` holds pairs of a label (a string, or a pointer to one) and a quad.
-template <class Quads>
-void UISystem::DrawQuadList(RenderBackend& backend, int32_t width, int32_t height, const Quads& quads)
-{
-    if (quads.empty())
-        return;
     CameraPass pass;
     pass.pixelRect = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
     pass.clearFlags = Camera::CameraClearFlags::Depth;
     pass.view = Matrix4x4(1);
     pass.projection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f);
     backend.BeginCamera(pass);
-    const Mesh* quadMesh = Mesh::GetPrimitive(PrimitiveType::Quad);
+}
+
+const DrawItem& UISystem::FillItem(DrawItem& item, const UIQuad& q)
+{
+    item.mesh = Mesh::GetPrimitive(PrimitiveType::Quad);
+    item.texture = q.texture;
+    item.model = q.toWorld;
+    item.color = q.color;
+    item.uvOffset = q.uvOffset;
+    item.uvScale = q.uvScale;
+    item.lit = false;
+    item.blended = true;
+    item.sprite = true;
+    item.cornerColored = q.cornerColored;
+    item.cornerColors = q.cornerColors;
+    return item;
+}
+
+void UISystem::DrawScreenQuads(RenderBackend& backend, int32_t width, int32_t height,
+                               const std::vector<std::pair<std::string, UIQuad>>& quads)
+{
+    if (quads.empty())
+        return;
+    BeginScreenPass(backend, width, height);
+    DrawItem item;
     for (const auto& [label, q] : quads) {
-        DrawItem item;
-        if constexpr (std::is_pointer_v<std::decay_t<decltype(label)>>)
-            item.label = *label;
-        else
-            item.label = label;
-        item.mesh = quadMesh;
-        item.texture = q.texture;
-        item.model = q.toWorld;
-        item.color = q.color;
-        item.uvOffset = q.uvOffset;
-        item.uvScale = q.uvScale;
-        item.lit = false;
-        item.blended = true;
-        item.sprite = true;
-        item.cornerColored = q.cornerColored;
-        item.cornerColors = q.cornerColors;
-        backend.Draw(item);
+        item.label = label;
+        backend.Draw(FillItem(item, q));
     }
 }
 
+namespace {
+
+uint64_t g_lastSentVersion = 0;
+
+} // namespace
+
 void UISystem::DrawCanvases(RenderBackend& backend, int32_t width, int32_t height)
 {
-    // Kept between frames so that a steady UI draws without allocating; names are read in place.
-    static std::vector<std::pair<const std::string*, UIQuad>> quads;
+    // Kept between frames so that a steady UI draws without allocating.
     static std::vector<UIQuad> own;
-    quads.clear();
+    static DrawItem item;
+    bool begun = false;
     for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
         if (!RectTransform::Of(canvas->transform()))
             continue;
         const CanvasPass pass(*canvas, false);
         for (Graphic* g : pass.graphics()) {
-            g->BuildQuadsInto(own);
-            for (const UIQuad& q : own)
-                quads.emplace_back(&g->gameObject()->name(), q);
+            const std::string& name = g->gameObject()->name();
+            const std::vector<UIQuad>* quads = &g->m_sentQuads;
+            if (!g->SentQuadsStillHold() || name != g->m_sentName) {
+                g->BuildQuadsInto(own);
+                g->NoteBuiltFrom();
+                if (!g->SentAlready(own, name))
+                    g->KeepSent(own, name, ++g_lastSentVersion);
+                quads = &own;
+            }
+            if (quads->empty())
+                continue;
+            if (!begun) {
+                BeginScreenPass(backend, width, height);
+                begun = true;
+            }
+            if (backend.KeepRun(g->m_sentVersion, quads->size()))
+                continue;
+            item.label = name;
+            for (const UIQuad& q : *quads)
+                backend.Draw(FillItem(item, q));
         }
     }
-    DrawQuadList(backend, width, height, quads);
-    quads.clear();
 }
 
 } // namespace Engine

@@ -28,8 +28,9 @@ public:
                                 const std::vector<std::pair<std::string, UIQuad>>& quads);
 
 private:
-    template <class Quads>
-    static void DrawQuadList(RenderBackend& backend, int32_t width, int32_t height, const Quads& quads);
+    static void BeginScreenPass(RenderBackend& backend, int32_t width, int32_t height);
+    /// `item` drawing `q`; its label is left as it is.
+    static const DrawItem& FillItem(DrawItem& item, const UIQuad& q);
     static void DrawCanvases(RenderBackend& backend, int32_t width, int32_t height);
 };
 

@@ -28,6 +28,7 @@ void NullRenderer::BeginFrame(int32_t width, int32_t height)
     m_current.width = width;
     m_current.height = height;
     m_drawn = 0;
+    m_pendingLeft = 0;
 }
 
 void NullRenderer::BeginCamera(const CameraPass& pass)
@@ -40,6 +41,16 @@ void NullRenderer::Draw(const DrawItem& item)
 {
     if (m_drawn == m_current.draws.size())
         m_current.draws.emplace_back();
+    if (m_currentTags.size() < m_current.draws.size())
+        m_currentTags.resize(m_current.draws.size());
+    RunTag& tag = m_currentTags[m_drawn];
+    if (m_pendingLeft > 0) {
+        tag = m_pending;
+        ++m_pending.index;
+        --m_pendingLeft;
+    } else {
+        tag = RunTag{};
+    }
     DrawRecord& r = m_current.draws[m_drawn++];
     r.camera = m_camera;
     if (item.renderer && item.renderer->gameObject()) {
@@ -67,10 +78,34 @@ void NullRenderer::Draw(const DrawItem& item)
     r.sprite = item.sprite;
 }
 
+// The records written over are those of the frame before last, so a run is kept when that
+// frame wrote the same run at the same place under the same camera.
+bool NullRenderer::KeepRun(uint64_t version, size_t count)
+{
+    m_pendingLeft = 0;
+    if (version == 0 || count == 0)
+        return false;
+    bool kept = m_drawn + count <= m_current.draws.size() && m_drawn + count <= m_currentTags.size() &&
+                m_current.draws[m_drawn].camera == m_camera;
+    for (size_t i = 0; kept && i < count; ++i) {
+        const RunTag& tag = m_currentTags[m_drawn + i];
+        kept = tag.version == version && tag.index == i;
+    }
+    if (kept) {
+        m_drawn += count;
+        return true;
+    }
+    m_pending = RunTag{version, 0};
+    m_pendingLeft = count;
+    return false;
+}
+
 void NullRenderer::EndFrame(bool present)
 {
     m_current.draws.resize(m_drawn);
+    m_currentTags.resize(m_drawn);
     std::swap(m_last, m_current);
+    std::swap(m_lastTags, m_currentTags);
     if (present)
         ++m_presented;
 }

@@ -49,6 +49,7 @@ public:
     void BeginFrame(int32_t width, int32_t height) override;
     void BeginCamera(const CameraPass& pass) override;
     void Draw(const DrawItem& item) override;
+    bool KeepRun(uint64_t version, size_t count) override;
     void EndFrame(bool present) override;
     bool WritePng(const std::string& path) override;
 
@@ -57,8 +58,17 @@ public:
     int32_t framesPresented() const { return m_presented; }
 
 private:
+    // Which offered run, and which draw of it, a record was written for (version 0: none).
+    struct RunTag {
+        uint64_t version = 0;
+        size_t index = 0;
+    };
+
     FrameRecord m_current, m_last;
+    std::vector<RunTag> m_currentTags, m_lastTags;
     size_t m_drawn = 0; // records of m_current written this frame
+    RunTag m_pending; // the run the next draws belong to
+    size_t m_pendingLeft = 0;
     std::string m_camera;
     int32_t m_presented = 0;
 };
