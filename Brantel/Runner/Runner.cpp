@@ -19,6 +19,7 @@
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Services/Ads/MobileAds.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -131,6 +132,17 @@ int Run(const GameDescription& game, int argc, char** argv)
     // A scripted or recorded run keeps its own time: other windows taking the focus must not
     // shift it (nor the replay of a recording).
     Engine::Application::SetRunInBackground(!options.inputScript.empty() || recorder);
+    if (options.headless || !options.inputScript.empty() || recorder) {
+        // Such a run keeps game time, not the machine's: the wall clock goes with it, so what waits
+        // on the clock (a prize countdown, a level's playing time) lands on the same frame however
+        // fast the run goes, and a replay ends where its recording did.
+        const Engine::WallClock::TimePoint start = Engine::WallClock::Now();
+        Engine::WallClock::SetSource([start] {
+            const Engine::Runtime* current = Engine::Runtime::Current();
+            const std::chrono::duration<double> played{current ? current->unscaledTime() : 0.0};
+            return start + std::chrono::duration_cast<Engine::WallClock::TimePoint::duration>(played);
+        });
+    }
 
     if (!runtime.LoadSceneNow(options.scene)) {
         const auto& problem = SceneLoadNotice::last();

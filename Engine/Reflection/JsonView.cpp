@@ -130,6 +130,29 @@ simdjson::dom::parser& JsonViewParser()
     return parser;
 }
 
+// Recycling pays for the many small texts read while a scene loads (templates, assets). A large
+// text (a scene file runs to hundreds of kilobytes) is read once per load; buffers kept at its
+// size would hold several megabytes for the rest of the run, and grow with each larger file.
+constexpr size_t kRecycledCapacity = 64 * 1024;
+
+void RecycleJsonDocument(std::unique_ptr<simdjson::dom::document> document)
+{
+    auto& spare = SpareJsonDocuments();
+    if (document->capacity() <= kRecycledCapacity && spare.size() < 4)
+        spare.push_back(std::move(document));
+}
+
+void ShrinkJsonViewParser(simdjson::dom::parser& parser)
+{
+    if (parser.capacity() <= kRecycledCapacity)
+        return;
+    // A new parser: the old one also keeps its copy of the text, which allocate() leaves alone.
+    const size_t depth = parser.max_depth();
+    parser = simdjson::dom::parser();
+    // A failed allocation leaves the parser empty, and the next parse allocates what it needs.
+    [[maybe_unused]] const simdjson::error_code shrunk = parser.allocate(kRecycledCapacity, depth);
+}
+
 // The depth as Engine::Json documents are measured: a scalar is 1, a container one more than its
 // deepest element. Walked without recursion, so a hostile document cannot exhaust the stack.
 size_t MeasureJsonViewDepth(JsonView root, size_t limit)
@@ -175,8 +198,10 @@ JsonDocument::Status JsonDocument::Parse(std::string_view text, size_t maxDepth,
     }
     simdjson::dom::element root;
     const simdjson::error_code error = parser.parse_into_document(*document, text.data(), text.size()).get(root);
+    // The document holds everything the views need; the parser's own buffers are free again.
+    ShrinkJsonViewParser(parser);
     if (error) {
-        spare.push_back(std::move(document));
+        RecycleJsonDocument(std::move(document));
         return error == simdjson::DEPTH_ERROR ? Status::Deep : Status::NotParsed;
     }
     JsonDocument parsed;
@@ -193,11 +218,8 @@ JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 
 JsonDocument::~JsonDocument()
 {
-    if (!m_document)
-        return;
-    auto& spare = SpareJsonDocuments();
-    if (spare.size() < 4)
-        spare.push_back(std::move(m_document));
+    if (m_document)
+        RecycleJsonDocument(std::move(m_document));
 }
 
 } // namespace Engine

@@ -207,8 +207,14 @@ void Text::PopulateQuads(std::vector<UIQuad>& out) const
     // reused without building its key or measuring again (best fit measures many sizes).
     const float pixelScale = PixelScale();
     if (!IsDrawnShape(area, pixelScale)) {
+        // A scale animation draws a picture per frame that no frame asks for again; kept, they
+        // would push out the pictures that are.
+        const bool onlyScaleChanged = m_drawnShape && IsDrawnShape(area, m_drawnShape->pixelScale);
+        const std::string leftKey = onlyScaleChanged ? RasterKey(*m_drawnShape) : std::string();
         m_drawnShape = CurrentShape(area, pixelScale);
         m_raster.reset();
+        if (onlyScaleChanged)
+            TextRasterCache::DropIfUnheld(leftKey);
         m_raster = TextRasterCache::Acquire(RasterKey(*m_drawnShape), [&] {
             TextRaster raster;
             raster.layout = ChooseLayout(area);

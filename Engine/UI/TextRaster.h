@@ -2,7 +2,7 @@
 // Laid-out and rasterised text shared between Text widgets. Everything that shapes the picture
 // makes the key, so equal labels share one texture and one layout, and a label that changes back
 // to a text it showed before (a language switched back) finds it again instead of redrawing.
-// Entries live while a widget holds them; a bounded number of unheld ones is kept for reuse.
+// Entries live while a widget holds them; a bounded number and size of unheld ones is kept for reuse.
 
 #include "Engine/Rendering/Texture2D.h"
 
@@ -33,13 +33,20 @@ public:
     /// Unheld entries kept for reuse; beyond it (checked as the store grows by as many again)
     /// the least recently used go.
     static constexpr size_t kKeptUnused = 256;
+    /// Pixel bytes of the unheld entries kept for reuse. A count alone bounds nothing: pictures
+    /// differ in size by a hundred times. Checked as the store's pixels grow by a quarter of it.
+    static constexpr size_t kKeptUnusedBytes = size_t{1} << 20;
 
     /// The entry for `key`, made by `make` when there is none.
     static std::shared_ptr<const TextRaster> Acquire(const std::string& key, const std::function<TextRaster()>& make);
     /// Entries held now, by widgets or for reuse.
     static size_t Size();
+    /// Pixel bytes of the held entries and of those kept for reuse.
+    static size_t Bytes();
     /// Drops every entry no widget holds.
     static void DropUnused();
+    /// Drops the entry for `key` if no widget holds it: a picture no one will ask for again.
+    static void DropIfUnheld(const std::string& key);
 };
 
 } // namespace Engine

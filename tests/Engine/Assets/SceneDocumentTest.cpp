@@ -10,8 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstddef>
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace AssetTests {
 
@@ -196,5 +205,36 @@ TEST_F(SceneDocumentTest, NumbersOnlyTheFullParserTakesLoadAsFloats)
     EXPECT_EQ(log().Count(LogType::Error), 0) << log().Dump();
 }
 
+// What allocations hold now, without what the allocator keeps back.
+int64_t LiveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
+#endif
+}
+
+TEST_F(SceneDocumentTest, ALargeFileHoldsNoMemoryOnceItsDocumentsAreGone)
+{
+    std::string large = R"({"objects": [)";
+    for (int i = 0; i < 20000; ++i)
+        large += std::string(i ? "," : "") + R"({"name": "Object", "value": [1, 2, 3]})";
+    large += "]}";
+    const std::string small = R"({"objects": [{"name": "Small"}]})";
+    ASSERT_TRUE(SceneReader::ParseDocument(small, "small.json"));
+    const int64_t before = LiveHeapBytes();
+    for (int load = 0; load < 3; ++load) {
+        // Two at once, as a scene and a template it loads are.
+        const std::optional<JsonDocument> scene = SceneReader::ParseDocument(large, "large.json");
+        const std::optional<JsonDocument> nested = SceneReader::ParseDocument(large, "large.json");
+        ASSERT_TRUE(scene && nested);
+        ASSERT_EQ(scene->root().find("objects")->size(), 20000u);
+    }
+    ASSERT_TRUE(SceneReader::ParseDocument(small, "small.json"));
+    // The documents of a large text are about ten times its size.
+    EXPECT_LT(LiveHeapBytes() - before, static_cast<int64_t>(large.size()));
+}
 } // namespace
 } // namespace AssetTests

@@ -101,3 +101,54 @@ TEST_F(TextSharingTest, ALabelChangingBackFindsItsEarlierPictureAndUnheldOnesAre
     EXPECT_EQ(label->lines(),
               std::vector<std::string>{"Score " + std::to_string(5 * TextRasterCache::kKeptUnused - 1)});
 }
+
+TEST_F(TextSharingTest, PicturesKeptForReuseAreBoundedInBytes)
+{
+    if (!HaveFonts())
+        GTEST_SKIP() << "no DejaVu fonts";
+    // Each picture is 800 x 200 pixels: a count bound alone would keep dozens of them.
+    Text* label = Label("Banner", {800, 200}, "Banner 0", 40);
+    ASSERT_NE(Picture(label), nullptr);
+    const size_t picture = TextRasterCache::Bytes();
+    ASSERT_GT(40 * picture, 2 * TextRasterCache::kKeptUnusedBytes) << "the texts below outgrow the bound";
+    for (int i = 1; i <= 40; ++i) {
+        label->SetText("Banner " + std::to_string(i));
+        ASSERT_NE(Picture(label), nullptr);
+        EXPECT_LE(TextRasterCache::Bytes(), picture + TextRasterCache::kKeptUnusedBytes * 5 / 4 + picture)
+            << "after " << i << " texts";
+    }
+    EXPECT_LT(TextRasterCache::Size(), 41u) << "the least recently used went";
+    // The most recent unheld pictures are the ones kept.
+    const Texture2D* last = Picture(label);
+    label->SetText("Banner 39");
+    const Texture2D* before = Picture(label);
+    label->SetText("Banner 40");
+    EXPECT_EQ(Picture(label), last);
+    label->SetText("Banner 39");
+    EXPECT_EQ(Picture(label), before);
+}
+
+TEST_F(TextSharingTest, AScaleAnimationKeepsNoInBetweenPictures)
+{
+    if (!HaveFonts())
+        GTEST_SKIP() << "no DejaVu fonts";
+    Text* animated = Label("Animated", {200, 40}, "Pop");
+    Text* other = Label("Other", {200, 40}, "Steady");
+    Text* twin = Label("Twin", {200, 40}, "Steady");
+    ASSERT_NE(Picture(animated), nullptr);
+    const Texture2D* steady = Picture(other);
+    ASSERT_EQ(Picture(twin), steady);
+    const size_t before = TextRasterCache::Size();
+
+    // Every frame of the grow draws at a new scale; each picture left behind is gone at once.
+    for (Text* label : {animated, twin})
+        for (int frame = 0; frame <= 30; ++frame) {
+            const float scale = 0.7f + 0.01f * static_cast<float>(frame);
+            label->transform()->SetLocalScale({scale, scale, 1});
+            ASSERT_NE(Picture(label), nullptr);
+            EXPECT_LE(TextRasterCache::Size(), before + 1) << "frame " << frame;
+        }
+    EXPECT_EQ(Picture(other), steady) << "a picture another label still draws stays";
+    twin->transform()->SetLocalScale({1, 1, 1});
+    EXPECT_EQ(Picture(twin), steady);
+}

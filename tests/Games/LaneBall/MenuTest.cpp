@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 // The menu and the level select driven by taps on the built program, checked on its state dump.
 
 namespace {
@@ -164,6 +166,22 @@ TEST_F(MenuTest, AWaitingFreePrizeIsClaimedOnceThroughItsDialog)
     EXPECT_FALSE(
         LaneBallRun::FindObject(after, "/Canvas/FreePrize/FreePrizeButton")->at("activeInHierarchy").get<bool>())
         << "a claimed prize starts a new countdown";
+}
+
+TEST_F(MenuTest, TheFreePrizeCountdownRunsOnTheGamesTime)
+{
+    // A headless run is far faster than the clock on the wall: ten seconds of play take a moment,
+    // and a replay must see them as ten seconds all the same.
+    const std::string early = Text(Run("early", "Menu", json::array(), 3), "/Canvas/FreePrize/TimeToPrize");
+    const std::string later = Text(Run("later", "Menu", json::array(), 603), "/Canvas/FreePrize/TimeToPrize");
+    const std::regex countdown(R"(Next free prize in (\d+) h (\d+) min (\d+) s)");
+    std::smatch a, b;
+    ASSERT_TRUE(std::regex_match(early, a, countdown)) << early;
+    ASSERT_TRUE(std::regex_match(later, b, countdown)) << later;
+    const auto seconds = [](const std::smatch& m) {
+        return std::stoi(m[1]) * 3600 + std::stoi(m[2]) * 60 + std::stoi(m[3]);
+    };
+    EXPECT_EQ(seconds(a) - seconds(b), 10) << early << " then " << later;
 }
 
 TEST_F(MenuTest, AWatchedAdvertGivesItsCoins)
