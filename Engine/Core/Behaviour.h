@@ -31,6 +31,7 @@ class Collider;
 class Collider2D;
 struct Collision;
 struct Collision2D;
+struct FrameRunners;
 
 class Behaviour : public Component {
 public:
@@ -54,6 +55,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+
+    /// Walks of this type's per-frame calls that call it directly (see HookRunner.h); none by
+    /// default, for calls through the vtable.
+    virtual const FrameRunners* frameRunners() const { return nullptr; }
 
     // Contacts (the other shape, or the collision with the other shape), 3D then 2D.
     virtual void OnTriggerEnter(Collider* other) { (void)other; }

@@ -9,36 +9,56 @@
 #include <exception>
 
 namespace Engine {
+
+void detail::ReportFrameHookThrow(Behaviour* b, const char* what)
+{
+    if (what)
+        Log::Exception(fmt::format("Frame hook threw: {}", what), b);
+    else
+        Log::Exception("Frame hook threw an unknown exception", b);
+}
+
 namespace {
 
-template <void (Behaviour::*Hook)()>
+template <FrameHook Hook>
 void RunGroup(std::vector<Behaviour*>& items)
 {
     // `count` is fixed: behaviours added to this group during the walk wait for the next frame.
     const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
+        detail::PrefetchAhead(items, i, count);
         Behaviour* b = items[i];
         if (!b || !b->frameActive())
             continue;
         try {
-            (b->*Hook)();
+            if constexpr (Hook == FrameHook::FixedUpdate)
+                b->FixedUpdate();
+            else if constexpr (Hook == FrameHook::Update)
+                b->Update();
+            else
+                b->LateUpdate();
         } catch (const std::exception& e) {
-            Log::Exception(fmt::format("Frame hook threw: {}", e.what()), items[i]);
+            detail::ReportFrameHookThrow(items[i], e.what());
         } catch (...) {
-            Log::Exception("Frame hook threw an unknown exception", items[i]);
+            detail::ReportFrameHookThrow(items[i], nullptr);
         }
     }
 }
 
 } // namespace
 
-template <void (Behaviour::*Hook)()>
+template <FrameHook Hook>
 void HookSchedule::RunBuckets(std::vector<Bucket>& buckets)
 {
     // By index: buckets and groups added during the walk are deferred, so these never move.
     for (size_t bi = 0; bi < buckets.size(); ++bi)
-        for (size_t gi = 0; gi < buckets[bi].groups.size(); ++gi)
-            RunGroup<Hook>(buckets[bi].groups[gi].items);
+        for (size_t gi = 0; gi < buckets[bi].groups.size(); ++gi) {
+            Group& group = buckets[bi].groups[gi];
+            if (group.run)
+                group.run(group.items);
+            else
+                RunGroup<Hook>(group.items);
+        }
 }
 
 void HookSchedule::Run(FrameHook hook)
@@ -47,13 +67,13 @@ void HookSchedule::Run(FrameHook hook)
     ++m_walkDepth;
     switch (hook) {
     case FrameHook::FixedUpdate:
-        RunBuckets<&Behaviour::FixedUpdate>(buckets);
+        RunBuckets<FrameHook::FixedUpdate>(buckets);
         break;
     case FrameHook::Update:
-        RunBuckets<&Behaviour::Update>(buckets);
+        RunBuckets<FrameHook::Update>(buckets);
         break;
     case FrameHook::LateUpdate:
-        RunBuckets<&Behaviour::LateUpdate>(buckets);
+        RunBuckets<FrameHook::LateUpdate>(buckets);
         break;
     case FrameHook::Count:
         break;
@@ -89,7 +109,10 @@ void HookSchedule::Add(Behaviour* b)
             }
             if (it == buckets.end() || it->order != b->m_executionOrder)
                 it = buckets.insert(it, Bucket{b->m_executionOrder, {}});
-            group = &it->groups.emplace_back(Group{b->m_scheduledType, {}});
+            group = &it->groups.emplace_back(Group{b->m_scheduledType, {}, nullptr});
+            // Only for exactly the type that made the runners: a subclass inherits the override.
+            if (const FrameRunners* runners = b->frameRunners(); runners && *runners->type == *b->m_scheduledType)
+                group->run = runners->hooks[h];
         }
         b->m_hookSlot[h] = static_cast<int32_t>(group->items.size());
         group->items.push_back(b);

@@ -6,6 +6,7 @@
 // so the call through the vtable stays predictable. Removal nulls the slot; the lists are
 // compacted only when no walk is under way, because a walk holds indices into them.
 
+#include "Engine/Core/HookRunner.h"
 #include "Engine/Core/Hooks.h"
 #include "Engine/Core/Object.h"
 
@@ -36,6 +37,7 @@ private:
     struct Group {
         const std::type_info* type;
         std::vector<Behaviour*> items;
+        GroupRunner run = nullptr; // the type's direct walk of this hook, if it has one
     };
     /// Every group of one execution order, in the order their types first appeared.
     struct Bucket {
@@ -47,7 +49,7 @@ private:
         bool dirty = false;
     };
 
-    template <void (Behaviour::*Hook)()>
+    template <FrameHook Hook>
     static void RunBuckets(std::vector<Bucket>& buckets);
 
     std::array<List, static_cast<size_t>(FrameHook::Count)> m_lists;

@@ -38,6 +38,7 @@ Runtime::Runtime()
     if (g_current)
         Log::Error("A second Runtime was created while one exists; the new one becomes current");
     g_current = this;
+    Time::s_deltaTime = &m_deltaTime;
     detail::ProcessStateResets::RunAll();
     m_activeScene = std::make_unique<Scene>("Untitled");
     m_persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -58,8 +59,10 @@ Runtime::~Runtime()
     m_systems.clear();
     while (!m_ownedSystems.empty()) // last adopted first: later systems may use earlier ones
         m_ownedSystems.pop_back();
-    if (g_current == this)
+    if (g_current == this) {
         g_current = nullptr;
+        Time::s_deltaTime = nullptr;
+    }
 }
 
 Runtime* Runtime::Current() { return g_current; }

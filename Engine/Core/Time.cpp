@@ -5,12 +5,6 @@
 
 namespace Engine {
 
-float Time::deltaTime()
-{
-    // Read by every moving component every frame: one look-up of the runtime, not two.
-    const Runtime* rt = Runtime::Current();
-    return rt ? rt->deltaTime() : 0.0f;
-}
 float Time::time() { return static_cast<float>(timeAsDouble()); }
 double Time::timeAsDouble() { return Runtime::Current() ? Runtime::Current()->gameTime() : 0.0; }
 float Time::timeScale() { return Runtime::Current() ? Runtime::Current()->timeScale() : 1.0f; }

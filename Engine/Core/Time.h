@@ -9,11 +9,14 @@
 
 namespace Engine {
 
+class Runtime;
+
 class Time {
 public:
     /// Scaled duration of this frame, in seconds (0 while the time scale is 0); during FixedUpdate
     /// and contacts, the fixed step.
-    static float deltaTime();
+    // Inline: every mover reads it every frame, and a call there costs more than the read.
+    static float deltaTime() { return s_deltaTime ? *s_deltaTime : 0.0f; }
     /// Scaled game time since start-up.
     static float time();
     static double timeAsDouble();
@@ -28,6 +31,11 @@ public:
     static void SetFixedDeltaTime(float step);
     /// No smoothing is done: the same as deltaTime.
     static float smoothDeltaTime() { return deltaTime(); }
+
+private:
+    friend class Runtime;
+    // The current runtime's delta time, kept by the runtime as it becomes and stops being current.
+    static inline const float* s_deltaTime = nullptr;
 };
 
 /// The device's date and time. Tests replace it with a fixed or stepped value.

@@ -2,6 +2,7 @@
 
 #include "Brantel/GameStructure/Levels/LevelManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/HookRunner.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -28,6 +29,9 @@ void FixedMovement::Update()
     else
         own->Translate(delta);
 }
+
+// Movers come in hundreds: walk them with Update inlined.
+const Engine::FrameRunners* FixedMovement::frameRunners() const { return &Engine::FrameRunnersOf<FixedMovement>; }
 
 void FixedMovement::RegisterType(Engine::TypeRegistry& registry)
 {

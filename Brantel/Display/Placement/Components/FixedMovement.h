@@ -18,6 +18,7 @@ public:
     bool OnlyWhenLevelRunning = true;
 
     void Update() override;
+    const Engine::FrameRunners* frameRunners() const override;
 
     static void RegisterType(Engine::TypeRegistry& registry);
 };

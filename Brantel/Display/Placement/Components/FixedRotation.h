@@ -6,8 +6,9 @@
 #include "Engine/Core/Space.h"
 
 namespace Engine {
+class Transform;
 class TypeRegistry;
-}
+} // namespace Engine
 
 namespace Brantel::Display::Placement::Components {
 
@@ -22,10 +23,14 @@ public:
     bool OnlyWhenLevelRunning = false;
 
     void Update() override;
+    const Engine::FrameRunners* frameRunners() const override;
 
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
+    [[gnu::noinline]] void SetStep(Engine::Vector3 step);
+    [[gnu::noinline]] void TurnOther(Engine::Transform* own) const;
+
     Engine::Vector3 m_step{0, 0, 0};
     Engine::Quaternion m_stepRotation{1, 0, 0, 0};
 };
