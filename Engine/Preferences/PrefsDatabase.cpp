@@ -96,6 +96,15 @@ int RunOne(sqlite3* db, const char* sql, std::string* text = nullptr)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+int FlushMainFile(sqlite3* db)
+{
+    sqlite3_file* file = nullptr;
+    const int rc = sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (rc != SQLITE_OK || !file || !file->pMethods)
+        return rc == SQLITE_OK ? SQLITE_IOERR_FSYNC : rc;
+    return file->pMethods->xSync(file, SQLITE_SYNC_FULL);
+}
+
 std::string ColumnBytes(sqlite3_stmt* stmt, int column)
 {
     const int type = sqlite3_column_type(stmt, column);
@@ -290,11 +299,21 @@ PrefsDatabase::Outcome PrefsDatabase::Configure(bool& readOnly, std::string& rea
     std::string mode;
     rc = RunOne(m_db, "PRAGMA journal_mode", &mode);
     if (rc == SQLITE_OK && mode != "wal") {
-        rc = RunOne(m_db, "PRAGMA journal_mode=WAL", &mode);
+        // A file without tables holds nothing to protect: its header is switched without the
+        // rollback journal's three flushes and then flushed once, before any commit relies on it.
+        // Power lost during that write leaves an empty file (a new store next time) or a torn
+        // header (moved aside, like any damaged file).
+        const bool empty = tableCount == 0;
+        if (empty)
+            rc = RunOne(m_db, "PRAGMA synchronous=OFF");
+        if (rc == SQLITE_OK)
+            rc = RunOne(m_db, "PRAGMA journal_mode=WAL", &mode);
         if (rc == SQLITE_OK && mode != "wal") {
             reason = fmt::format("the journal cannot be switched to write-ahead logging (mode '{}')", mode);
             return Outcome::Unavailable;
         }
+        if (rc == SQLITE_OK && empty)
+            rc = FlushMainFile(m_db);
     }
     if (rc == SQLITE_OK)
         rc = RunOne(m_db, "PRAGMA synchronous=FULL");
