@@ -298,16 +298,16 @@ PrefsDatabase::Outcome PrefsDatabase::Configure(bool& readOnly, std::string& rea
     // loss too (as far as the disk honours flushes), not only a crash of the process.
     std::string mode;
     rc = RunOne(m_db, "PRAGMA journal_mode", &mode);
+    // A file without tables holds nothing to protect, so creating the store flushes only the
+    // header, once, before any commit relies on it (not the rollback journal three times, nor the
+    // new table, which the first commit's flush covers). Power lost meanwhile leaves an empty file
+    // or one without the table (a new store next time) or a torn header (moved aside, like any
+    // damaged file).
+    const bool empty = tableCount == 0;
+    if (rc == SQLITE_OK && empty)
+        rc = RunOne(m_db, "PRAGMA synchronous=OFF");
     if (rc == SQLITE_OK && mode != "wal") {
-        // A file without tables holds nothing to protect: its header is switched without the
-        // rollback journal's three flushes and then flushed once, before any commit relies on it.
-        // Power lost during that write leaves an empty file (a new store next time) or a torn
-        // header (moved aside, like any damaged file).
-        const bool empty = tableCount == 0;
-        if (empty)
-            rc = RunOne(m_db, "PRAGMA synchronous=OFF");
-        if (rc == SQLITE_OK)
-            rc = RunOne(m_db, "PRAGMA journal_mode=WAL", &mode);
+        rc = RunOne(m_db, "PRAGMA journal_mode=WAL", &mode);
         if (rc == SQLITE_OK && mode != "wal") {
             reason = fmt::format("the journal cannot be switched to write-ahead logging (mode '{}')", mode);
             return Outcome::Unavailable;
@@ -315,7 +315,7 @@ PrefsDatabase::Outcome PrefsDatabase::Configure(bool& readOnly, std::string& rea
         if (rc == SQLITE_OK && empty)
             rc = FlushMainFile(m_db);
     }
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK && !empty)
         rc = RunOne(m_db, "PRAGMA synchronous=FULL");
     if (rc == SQLITE_OK && (applicationId != kApplicationId || tableCount == 0)) {
         // The mark and the table appear together, so nobody sees a marked file without the table.
@@ -325,6 +325,8 @@ PrefsDatabase::Outcome PrefsDatabase::Configure(bool& readOnly, std::string& rea
         if (rc != SQLITE_OK && !sqlite3_get_autocommit(m_db))
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    if (rc == SQLITE_OK && empty)
+        rc = RunOne(m_db, "PRAGMA synchronous=FULL");
     return rc == SQLITE_OK ? Outcome::Ok : failed(rc);
 }
 
