@@ -1,9 +1,13 @@
 // A fixed step in which 1,000 player shapes enter 1,000 coin triggers, each coin's
-// CollisionHandler running a two-action list: contact detection and handling together.
+// CollisionHandler running a two-action list: contact detection and handling together. The
+// listened variant has someone taking the coin and counter messages, so they are built and queued.
 #include "Brantel/BrantelTypes.h"
 #include "Brantel/GameStructure/Game/Components/CollisionHandler.h"
+#include "Brantel/GameStructure/GameItems/Messages/CounterIntAmountChangedMessage.h"
 #include "Brantel/GameStructure/GameManager.h"
+#include "Brantel/GameStructure/Players/Messages/PlayerCoinsChangedMessage.h"
 #include "Brantel/GameStructure/Players/ObjectModel/Player.h"
+#include "Brantel/Messaging/Messenger.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -34,7 +38,22 @@ GameActionReference Embedded(const char* className)
     return entry;
 }
 
-void BM_CollisionHandler_1000EntersPerStep(benchmark::State& state)
+struct MessageTally {
+    int64_t coins = 0;
+    int64_t counters = 0;
+    bool Coins(Brantel::Messaging::BaseMessage&)
+    {
+        ++coins;
+        return false;
+    }
+    bool Counters(Brantel::Messaging::BaseMessage&)
+    {
+        ++counters;
+        return false;
+    }
+};
+
+void RunEntersPerStep(benchmark::State& state, bool listened)
 {
     Engine::Log::SetEchoToStderr(false);
     auto runtime = std::make_unique<Engine::Runtime>();
@@ -70,6 +89,13 @@ void BM_CollisionHandler_1000EntersPerStep(benchmark::State& state)
     runtime->Step(1.0f / 60);
     Engine::ContactWorld& world = Engine::PhysicsSystem::Current()->world();
     const int32_t coinsBefore = gm->Player()->Coins();
+    MessageTally tally;
+    if (listened) {
+        GameManager::SafeAddListener<Brantel::GameStructure::Players::Messages::PlayerCoinsChangedMessage>(
+            {&tally, &MessageTally::Coins});
+        GameManager::SafeAddListener<Brantel::GameStructure::GameItems::Messages::CounterIntAmountChangedMessage>(
+            {&tally, &MessageTally::Counters});
+    }
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -88,10 +114,18 @@ void BM_CollisionHandler_1000EntersPerStep(benchmark::State& state)
     const int64_t handled = gm->Player()->Coins() - coinsBefore;
     if (handled != static_cast<int64_t>(kPairs) * static_cast<int64_t>(state.iterations()))
         state.SkipWithError("not every enter was handled");
+    GameManager::Messenger()->ProcessQueue();
+    // Each enter changes the coins and the score counter.
+    if (listened && (tally.coins != handled || tally.counters != 2 * handled))
+        state.SkipWithError("not every change reached the listeners");
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(handled) / static_cast<double>(state.iterations()));
 }
+void BM_CollisionHandler_1000EntersPerStep(benchmark::State& state) { RunEntersPerStep(state, false); }
 BENCHMARK(BM_CollisionHandler_1000EntersPerStep)->Unit(benchmark::kMicrosecond);
+
+void BM_CollisionHandler_1000EntersPerStep_Listened(benchmark::State& state) { RunEntersPerStep(state, true); }
+BENCHMARK(BM_CollisionHandler_1000EntersPerStep_Listened)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

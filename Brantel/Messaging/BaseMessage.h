@@ -42,6 +42,8 @@ public:
     SendModeType SendMode = SendModeType::SendToAll;
 
 private:
+    friend class Messenger;
+
     const MessageNames::Entry& Entry() const
     {
         if (!m_name)

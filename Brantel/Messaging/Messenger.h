@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Brantel::Messaging {
@@ -53,6 +54,20 @@ public:
     /// Takes the message for the next ProcessQueue when a list (even an empty one) exists for
     /// its name and returns true; otherwise drops it and returns false.
     bool QueueMessage(std::unique_ptr<BaseMessage> message);
+    /// As QueueMessage for a new T made from `args`, except that the T is only made when a list
+    /// exists: most changes are announced with nobody listening, and a message that would be
+    /// dropped at once is not worth building.
+    template <MessageType T, class... Args>
+    bool QueueNew(Args&&... args)
+    {
+        const MessageNames::Entry& name = MessageNames::Of<T>();
+        if (!m_state->FindList(name.key))
+            return false;
+        auto message = std::make_unique<T>(std::forward<Args>(args)...);
+        message->m_name = &name; // exactly a T, so its name is known without asking
+        m_state->queue.push_back(std::move(message));
+        return true;
+    }
 
     /// Delivers now, in list order; a SendToFirst message stops at the first listener that
     /// answers true. False when no list exists for the message's name. A listener's exception

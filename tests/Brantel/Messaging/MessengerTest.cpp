@@ -343,3 +343,55 @@ TEST(MessengerTest, FailingListenerEndsDeliveryAndLeavesTheRestQueued)
     bus.ProcessQueue();
     EXPECT_EQ(log, (std::vector<std::string>{"after:2", "after:3"}));
 }
+
+namespace {
+// Counts how many were made, so a test can tell a dropped message from one never built.
+class CountedPingMessage : public PingMessage {
+public:
+    explicit CountedPingMessage(int value) : PingMessage(value) { ++made; }
+    static inline int made = 0;
+};
+} // namespace
+
+TEST(MessengerTest, QueueNewBuildsOnlyWhatAListTakesAndKeepsTheQueueOrder)
+{
+    std::vector<std::string> log;
+    Recorder a{"a", &log};
+    Messenger bus;
+    CountedPingMessage::made = 0;
+    EXPECT_FALSE(bus.QueueNew<CountedPingMessage>(1));
+    EXPECT_EQ(CountedPingMessage::made, 0) << "no list: nothing is built";
+    EXPECT_EQ(bus.QueuedCount(), 0u);
+
+    // An emptied list still takes messages, as QueueMessage does.
+    bus.AddListener<CountedPingMessage>(a.Delegate());
+    bus.RemoveListener<CountedPingMessage>(a.Delegate());
+    EXPECT_TRUE(bus.QueueNew<CountedPingMessage>(2));
+    EXPECT_EQ(CountedPingMessage::made, 1);
+    bus.ProcessQueue();
+    EXPECT_TRUE(log.empty());
+
+    // Mixed with QueueMessage, delivery follows the queueing order, and each message answers
+    // with its own name.
+    bus.AddListener<CountedPingMessage>(a.Delegate());
+    bus.AddListener<PongMessage>(a.Delegate());
+    EXPECT_TRUE(bus.QueueNew<CountedPingMessage>(3));
+    EXPECT_TRUE(bus.QueueMessage(std::make_unique<PongMessage>()));
+    EXPECT_TRUE(bus.QueueNew<CountedPingMessage>(4));
+    EXPECT_TRUE(bus.QueueNew<PongMessage>());
+    bus.ProcessQueue();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:3", "a:PongMessage", "a:4", "a:PongMessage"}));
+
+    struct NameReader {
+        std::vector<std::string> names;
+        bool Read(BaseMessage& message)
+        {
+            names.push_back(message.Name());
+            return false;
+        }
+    } reader;
+    bus.AddListener<CountedPingMessage>({&reader, &NameReader::Read});
+    EXPECT_TRUE(bus.QueueNew<CountedPingMessage>(5));
+    bus.ProcessQueue();
+    EXPECT_EQ(reader.names, (std::vector<std::string>{"CountedPingMessage"}));
+}

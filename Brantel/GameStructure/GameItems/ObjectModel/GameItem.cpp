@@ -27,6 +27,14 @@ namespace Brantel::GameStructure::GameItems::ObjectModel {
 namespace {
 using Brantel::Preferences::PreferencesFactory;
 using Localisation::GlobalLocalisation;
+
+// Nothing is built when the bus is gone or no list takes the message.
+template <class M, class... Args>
+void QueueItemMessage(Messaging::Messenger* messenger, Args&&... args)
+{
+    if (messenger)
+        messenger->QueueNew<M>(std::forward<Args>(args)...);
+}
 } // namespace
 
 // Initialisation ---------------------------------------------------------------------------
@@ -219,7 +227,7 @@ void GameItem::CounterIntAmountChanged(Counter& counter, int32_t oldAmount)
         SendCoinsChangedMessage(counter.IntAmount(), oldAmount);
     else if (m_scoreCounter && counter.Identifier() == m_scoreCounter->Identifier())
         SendScoreChangedMessage(counter.IntAmount(), oldAmount);
-    QueueMessage(std::make_unique<Messages::CounterIntAmountChangedMessage>(this, counter, oldAmount));
+    QueueItemMessage<Messages::CounterIntAmountChangedMessage>(m_messenger.get(), this, counter, oldAmount);
 }
 
 void GameItem::CounterIntAmountBestChanged(Counter& counter, int32_t oldAmount)
@@ -228,44 +236,38 @@ void GameItem::CounterIntAmountBestChanged(Counter& counter, int32_t oldAmount)
         return;
     if (m_scoreCounter && counter.Identifier() == m_scoreCounter->Identifier())
         SendHighScoreChangedMessage(counter.IntAmountBest(), oldAmount);
-    QueueMessage(std::make_unique<Messages::CounterIntAmountBestChangedMessage>(this, counter, oldAmount));
+    QueueItemMessage<Messages::CounterIntAmountBestChangedMessage>(m_messenger.get(), this, counter, oldAmount);
 }
 
 void GameItem::CounterFloatAmountChanged(Counter& counter, float oldAmount)
 {
     if (!m_isInitialised)
         return;
-    QueueMessage(std::make_unique<Messages::CounterFloatAmountChangedMessage>(this, counter, oldAmount));
+    QueueItemMessage<Messages::CounterFloatAmountChangedMessage>(m_messenger.get(), this, counter, oldAmount);
 }
 
 void GameItem::CounterFloatAmountBestChanged(Counter& counter, float oldAmount)
 {
     if (!m_isInitialised)
         return;
-    QueueMessage(std::make_unique<Messages::CounterFloatAmountBestChangedMessage>(this, counter, oldAmount));
+    QueueItemMessage<Messages::CounterFloatAmountBestChangedMessage>(m_messenger.get(), this, counter, oldAmount);
 }
 
 // Messages ---------------------------------------------------------------------------------
 
-void GameItem::QueueMessage(std::unique_ptr<Messaging::BaseMessage> message) const
-{
-    if (Messaging::Messenger* messenger = m_messenger.get())
-        messenger->QueueMessage(std::move(message));
-}
-
 void GameItem::SendScoreChangedMessage(int32_t newScore, int32_t oldScore)
 {
-    QueueMessage(std::make_unique<Messages::ScoreChangedMessage>(this, newScore, oldScore));
+    QueueItemMessage<Messages::ScoreChangedMessage>(m_messenger.get(), this, newScore, oldScore);
 }
 
 void GameItem::SendHighScoreChangedMessage(int32_t newHighScore, int32_t oldHighScore)
 {
-    QueueMessage(std::make_unique<Messages::HighScoreChangedMessage>(this, newHighScore, oldHighScore));
+    QueueItemMessage<Messages::HighScoreChangedMessage>(m_messenger.get(), this, newHighScore, oldHighScore);
 }
 
 void GameItem::SendCoinsChangedMessage(int32_t newCoins, int32_t oldCoins)
 {
-    QueueMessage(std::make_unique<Messages::CoinsChangedMessage>(this, newCoins, oldCoins));
+    QueueItemMessage<Messages::CoinsChangedMessage>(m_messenger.get(), this, newCoins, oldCoins);
 }
 
 // Saving and settings ----------------------------------------------------------------------

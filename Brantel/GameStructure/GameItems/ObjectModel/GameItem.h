@@ -309,7 +309,6 @@ private:
     /// B\B_N with this item's kind and number.
     std::string ResourcePath() const;
     std::optional<Engine::Json> LoadJsonResource(const std::string& path) const;
-    void QueueMessage(std::unique_ptr<Messaging::BaseMessage> message) const;
     const LocalisablePrefabEntry* FindPrefabEntry(LocalisablePrefabType type, const std::string* name) const;
     const LocalisableSpriteEntry* FindSpriteEntry(LocalisableSpriteType type, const std::string* name) const;
     /// The named counter, warning once (per initialisation) when the item lacks it.

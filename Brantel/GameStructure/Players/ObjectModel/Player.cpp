@@ -15,6 +15,16 @@ namespace Brantel::GameStructure::Players::ObjectModel {
 
 using GameItems::ObjectModel::Counter;
 
+namespace {
+// Nothing is built when the bus is gone or no list takes the message.
+template <class M, class... Args>
+void QueuePlayerMessage(Messaging::Messenger* messenger, Args&&... args)
+{
+    if (messenger)
+        messenger->QueueNew<M>(std::forward<Args>(args)...);
+}
+} // namespace
+
 const Player::CounterConfigurationList* Player::GetCounterConfiguration() const
 {
     const Game::ObjectModel::GameConfiguration* configuration = GameConfiguration();
@@ -42,7 +52,7 @@ void Player::SetCustomName(std::optional<std::string> value)
     std::optional<std::string> oldValue = std::move(m_customName);
     m_customName = std::move(value);
     if (IsInitialised() && m_customName != oldValue)
-        Queue(std::make_unique<Messages::CustomNameChangedMessage>(m_customName, oldValue));
+        QueuePlayerMessage<Messages::CustomNameChangedMessage>(Messenger(), m_customName, oldValue);
 }
 
 void Player::SetIsGameWon(bool value)
@@ -50,7 +60,7 @@ void Player::SetIsGameWon(bool value)
     const bool oldValue = m_isGameWon;
     m_isGameWon = value;
     if (IsInitialised() && !oldValue && value)
-        Queue(std::make_unique<Messages::GameWonMessage>());
+        QueuePlayerMessage<Messages::GameWonMessage>(Messenger());
 }
 
 void Player::Reset()
@@ -89,27 +99,27 @@ void Player::UpdatePlayerPrefs()
 
 void Player::SendScoreChangedMessage(int32_t newScore, int32_t oldScore)
 {
-    Queue(std::make_unique<Messages::PlayerScoreChangedMessage>(this, newScore, oldScore));
+    QueuePlayerMessage<Messages::PlayerScoreChangedMessage>(Messenger(), this, newScore, oldScore);
 }
 
 void Player::SendHighScoreChangedMessage(int32_t newHighScore, int32_t oldHighScore)
 {
-    Queue(std::make_unique<Messages::PlayerHighScoreChangedMessage>(this, newHighScore, oldHighScore));
+    QueuePlayerMessage<Messages::PlayerHighScoreChangedMessage>(Messenger(), this, newHighScore, oldHighScore);
 }
 
 void Player::SendCoinsChangedMessage(int32_t newCoins, int32_t oldCoins)
 {
-    Queue(std::make_unique<Messages::PlayerCoinsChangedMessage>(this, newCoins, oldCoins));
+    QueuePlayerMessage<Messages::PlayerCoinsChangedMessage>(Messenger(), this, newCoins, oldCoins);
 }
 
 void Player::CounterIntAmountChanged(Counter& counter, int32_t oldAmount)
 {
     if (IsInitialised()) {
         if (&counter == m_livesCounter)
-            Queue(std::make_unique<Messages::LivesChangedMessage>(counter.IntAmount(), oldAmount));
+            QueuePlayerMessage<Messages::LivesChangedMessage>(Messenger(), counter.IntAmount(), oldAmount);
         else if (&counter == m_healthCounter)
-            Queue(std::make_unique<Messages::HealthChangedMessage>(static_cast<float>(counter.IntAmount()),
-                                                                   static_cast<float>(oldAmount)));
+            QueuePlayerMessage<Messages::HealthChangedMessage>(Messenger(), static_cast<float>(counter.IntAmount()),
+                                                               static_cast<float>(oldAmount));
     }
     GameItem::CounterIntAmountChanged(counter, oldAmount);
 }
@@ -117,14 +127,8 @@ void Player::CounterIntAmountChanged(Counter& counter, int32_t oldAmount)
 void Player::CounterFloatAmountChanged(Counter& counter, float oldAmount)
 {
     if (IsInitialised() && &counter == m_healthCounter)
-        Queue(std::make_unique<Messages::HealthChangedMessage>(counter.FloatAmount(), oldAmount));
+        QueuePlayerMessage<Messages::HealthChangedMessage>(Messenger(), counter.FloatAmount(), oldAmount);
     GameItem::CounterFloatAmountChanged(counter, oldAmount);
-}
-
-void Player::Queue(std::unique_ptr<Messaging::BaseMessage> message) const
-{
-    if (Messenger())
-        Messenger()->QueueMessage(std::move(message));
 }
 
 void Player::RegisterType(Engine::TypeRegistry& registry)

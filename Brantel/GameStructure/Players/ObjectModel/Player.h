@@ -60,8 +60,6 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
-    void Queue(std::unique_ptr<Messaging::BaseMessage> message) const;
-
     std::optional<std::string> m_customName;
     bool m_isGameWon = false;
     int32_t m_maximumWorld = 0;
