@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <tuple>
@@ -26,6 +27,10 @@ struct OpenFont {
 struct FontCache {
     bool initialised = false;
     bool failed = false;
+    // Each file is read once: opening a size from the file itself re-reads it through many small
+    // reads and seeks, and fitted text opens a size for every size it tries. Declared before the
+    // open fonts, which read from these bytes, so it outlives them.
+    std::map<std::string, std::vector<char>> files;
     std::map<std::tuple<std::string, int32_t>, OpenFont> open;
     uint64_t uses = 0;
     std::set<std::string> reported;
@@ -82,14 +87,33 @@ _TTF_Font* Font::Get(const std::string& name, int32_t pixelSize, bool bold, bool
     if (cache.failed || pixelSize <= 0)
         return nullptr;
     std::string path = PathFor(name, bold, italic);
-    if (!std::filesystem::exists(path))
+    if (!cache.files.contains(path) && !std::filesystem::exists(path))
         path = PathFor(name, false, false);
     const auto key = std::make_tuple(path, pixelSize);
     if (auto it = cache.open.find(key); it != cache.open.end()) {
         it->second.lastUse = ++cache.uses;
         return it->second.font;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    auto file = cache.files.find(path);
+    if (file == cache.files.end()) {
+        std::vector<char> bytes;
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        if (std::ifstream in(path, std::ios::binary); in && !error) {
+            bytes.resize(static_cast<size_t>(size));
+            if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+                bytes.clear();
+        }
+        if (bytes.empty()) {
+            if (cache.reported.insert(path).second)
+                Log::Error(
+                    fmt::format("Text: font '{}' could not be opened from {}: the file cannot be read", name, path));
+            return nullptr;
+        }
+        file = cache.files.emplace(path, std::move(bytes)).first;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (!font) {
         if (cache.reported.insert(path).second)
             Log::Error(fmt::format("Text: font '{}' could not be opened from {}: {}", name, path, TTF_GetError()));
