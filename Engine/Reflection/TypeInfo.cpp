@@ -12,7 +12,10 @@ TypeInfo::TypeInfo(std::string fullName, std::type_index cppType, const TypeInfo
     m_shortName = dot == std::string::npos ? m_fullName : m_fullName.substr(dot + 1);
     if (m_base)
         m_executionOrder = m_base->m_executionOrder;
-    RebuildFieldList();
+    if (m_base) {
+        m_allFields = m_base->m_allFields;
+        m_baseFieldCount = m_allFields.size();
+    }
 }
 
 bool TypeInfo::IsA(const TypeInfo* other) const
@@ -32,27 +35,41 @@ std::unique_ptr<Object> TypeInfo::Create() const
     return object;
 }
 
-void TypeInfo::RebuildFieldList()
+bool TypeInfo::AppendField(FieldInfo field)
 {
-    m_allFields.clear();
-    if (m_base)
-        m_allFields = m_base->m_allFields;
-    for (const FieldInfo& f : m_fields) {
-        // A derived class may restate a base field (for a different default); it replaces it.
-        bool replaced = false;
-        for (auto& existing : m_allFields)
-            if (existing->name == f.name) {
-                existing = &f;
-                replaced = true;
-            }
-        if (!replaced)
-            m_allFields.push_back(&f);
+    if (m_ownByName.contains(field.name))
+        return false;
+    // A derived class may restate a base field (for a different default); it takes the base's place.
+    const int32_t inherited = FieldIndex(field.name);
+    const FieldInfo* before = m_fields.data();
+    m_fields.push_back(std::move(field));
+    if (m_fields.data() != before)
+        for (size_t i = 0; i + 1 < m_fields.size(); ++i)
+            m_allFields[m_ownSlots[i]] = &m_fields[i];
+    const FieldInfo& added = m_fields.back();
+    size_t slot = m_allFields.size();
+    if (inherited >= 0) {
+        slot = static_cast<size_t>(inherited);
+        m_allFields[slot] = &added;
+    } else {
+        m_allFields.push_back(&added);
     }
+    m_ownSlots.push_back(slot);
+    m_ownByName.emplace(added.name, m_fields.size() - 1);
     m_defaults.reset();
+    return true;
 }
 
 int32_t TypeInfo::FieldIndex(std::string_view name) const
 {
+    if (auto it = m_ownByName.find(name); it != m_ownByName.end())
+        return static_cast<int32_t>(m_ownSlots[it->second]);
+    if (!m_base)
+        return -1;
+    // Base fields keep their places in a derived list, so the base's index is this list's too,
+    // as long as the base has not grown since this type copied its list.
+    if (m_base->m_allFields.size() == m_baseFieldCount)
+        return m_base->FieldIndex(name);
     for (size_t i = 0; i < m_allFields.size(); ++i)
         if (m_allFields[i]->name == name)
             return static_cast<int32_t>(i);

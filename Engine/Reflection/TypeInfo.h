@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -59,7 +60,15 @@ private:
     friend class TypeRegistry;
     template <class T>
     friend class ClassBuilder;
-    void RebuildFieldList();
+    /// Adds an own field after the others; false (nothing added) when one has that name already.
+    bool AppendField(FieldInfo field);
+    /// Drops what was derived from the field table (the defaults) after a field changed.
+    void FieldChanged() { m_defaults.reset(); }
+
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
 
     std::string m_fullName;
     std::string m_shortName;
@@ -69,6 +78,12 @@ private:
     std::function<std::unique_ptr<Object>()> m_factory;
     std::vector<FieldInfo> m_fields;
     std::vector<const FieldInfo*> m_allFields;
+    // Where each own field sits in m_allFields, and own fields by name: adding a field looks up
+    // the base's index instead of walking the whole list, and a grown m_fields only re-points
+    // the own entries.
+    std::vector<size_t> m_ownSlots;
+    size_t m_baseFieldCount = 0;
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> m_ownByName;
     std::vector<MethodInfo> m_methods;
     mutable std::optional<std::vector<std::optional<Json>>> m_defaults;
 };

@@ -82,7 +82,7 @@ public:
         if (m_info && !m_info->m_fields.empty()) {
             WriteContext ctx("", m_registry);
             m_info->m_fields.back().explicitDefault = FieldCodec<V>::Write(value, ctx);
-            m_info->RebuildFieldList();
+            m_info->FieldChanged();
         }
         return *this;
     }
@@ -125,13 +125,9 @@ public:
 private:
     void Add(FieldInfo field)
     {
-        for (const FieldInfo& existing : m_info->m_fields)
-            if (existing.name == field.name) {
-                ReportDuplicateField(field.name);
-                return;
-            }
-        m_info->m_fields.push_back(std::move(field));
-        m_info->RebuildFieldList();
+        std::string name = field.name;
+        if (!m_info->AppendField(std::move(field)))
+            ReportDuplicateField(name);
     }
     void ReportDuplicateField(const std::string& field);
 

@@ -5,7 +5,11 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,9 +27,48 @@ struct OpenFont {
     uint64_t lastUse;
 };
 
+// A font file mapped read-only: the faces opened from it read only the tables they use, straight
+// from the system's cached pages, instead of a copy of the whole file.
+class MappedFontFile {
+public:
+    explicit MappedFontFile(const std::string& path)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            void* mapped = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapped != MAP_FAILED) {
+                m_data = mapped;
+                m_size = static_cast<size_t>(info.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFontFile()
+    {
+        if (m_data)
+            ::munmap(m_data, m_size);
+    }
+    MappedFontFile(const MappedFontFile&) = delete;
+    MappedFontFile& operator=(const MappedFontFile&) = delete;
+
+    const void* data() const { return m_data; }
+    size_t size() const { return m_size; }
+
+private:
+    void* m_data = nullptr;
+    size_t m_size = 0;
+};
+
 struct FontCache {
     bool initialised = false;
     bool failed = false;
+    // Each file is mapped once: opening a size by file name re-reads the file through many small
+    // reads and seeks, and fitted text opens a size for every size it tries. Declared before the
+    // open fonts, which read from these mappings, so it outlives them.
+    std::map<std::string, std::unique_ptr<MappedFontFile>> files;
     std::map<std::tuple<std::string, int32_t>, OpenFont> open;
     uint64_t uses = 0;
     std::set<std::string> reported;
@@ -82,14 +125,26 @@ _TTF_Font* Font::Get(const std::string& name, int32_t pixelSize, bool bold, bool
     if (cache.failed || pixelSize <= 0)
         return nullptr;
     std::string path = PathFor(name, bold, italic);
-    if (!std::filesystem::exists(path))
+    if (!cache.files.contains(path) && !std::filesystem::exists(path))
         path = PathFor(name, false, false);
     const auto key = std::make_tuple(path, pixelSize);
     if (auto it = cache.open.find(key); it != cache.open.end()) {
         it->second.lastUse = ++cache.uses;
         return it->second.font;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    auto file = cache.files.find(path);
+    if (file == cache.files.end()) {
+        auto mapped = std::make_unique<MappedFontFile>(path);
+        if (!mapped->data()) {
+            if (cache.reported.insert(path).second)
+                Log::Error(
+                    fmt::format("Text: font '{}' could not be opened from {}: the file cannot be read", name, path));
+            return nullptr;
+        }
+        file = cache.files.emplace(path, std::move(mapped)).first;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(file->second->data(), static_cast<int>(file->second->size()));
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (!font) {
         if (cache.reported.insert(path).second)
             Log::Error(fmt::format("Text: font '{}' could not be opened from {}: {}", name, path, TTF_GetError()));

@@ -137,6 +137,69 @@ TEST_F(TypeRegistryTest, FieldsListBaseFirstAndIsAFollowsTheChain)
     EXPECT_EQ(derived->base()->fullName(), "Tests.Deep.Base");
 }
 
+// Enough own fields that the field table grows several times while the type is registered: every
+// listed field must still be the table's own entry, in the base's place when it restates one.
+TEST_F(TypeRegistryTest, ManyFieldsKeepTheirOrderPlacesAndLookups)
+{
+    struct Wide : Base {
+        void Fire() override {}
+        int32_t a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, i = 0, j = 0;
+    };
+    struct Wider : Wide {
+        int32_t k = 0, l = 0;
+    };
+    registry()
+        .Class<Wide, Base>("Tests.Wide")
+        .Field("a", &Wide::a)
+        .Field("b", &Wide::b)
+        .Field("c", &Wide::c)
+        .Field("shared", &Base::shared)
+        .Default(int32_t{7})
+        .Field("d", &Wide::d)
+        .Field("e", &Wide::e)
+        .Field("f", &Wide::f)
+        .Field("g", &Wide::g)
+        .Field("h", &Wide::h)
+        .Field("i", &Wide::i)
+        .Field("j", &Wide::j);
+    registry()
+        .Class<Wider, Wide>("Tests.Wider")
+        .Field("k", &Wider::k)
+        .Field("enabled", &Behaviour::enabled, &Behaviour::SetEnabled)
+        .Field("l", &Wider::l);
+
+    const struct {
+        const TypeInfo* type;
+        std::vector<std::string> order;
+    } cases[] = {
+        {registry().Find<Wide>(), {"enabled", "shared", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
+        {registry().Find<Wider>(), {"enabled", "shared", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}},
+    };
+    for (const auto& t : cases) {
+        ASSERT_NE(t.type, nullptr);
+        std::vector<std::string> names;
+        for (const FieldInfo* field : t.type->fields())
+            names.push_back(field->name);
+        EXPECT_EQ(names, t.order) << t.type->fullName();
+        for (size_t n = 0; n < t.order.size(); ++n) {
+            EXPECT_EQ(t.type->FieldIndex(t.order[n]), static_cast<int32_t>(n))
+                << t.type->fullName() << " " << t.order[n];
+            EXPECT_EQ(t.type->FindField(t.order[n]), t.type->fields()[n]) << t.type->fullName() << " " << t.order[n];
+        }
+        EXPECT_EQ(t.type->FieldIndex("speed"), -1);
+        EXPECT_EQ(t.type->FindField("missing"), nullptr);
+        // Each own field is listed through the table's current storage, never a copy left behind.
+        for (const FieldInfo& own : t.type->ownFields())
+            EXPECT_EQ(t.type->FindField(own.name), &own) << t.type->fullName() << " " << own.name;
+    }
+    const TypeInfo* wide = registry().Find<Wide>();
+    ASSERT_TRUE(wide->FindField("shared")->explicitDefault.has_value());
+    EXPECT_EQ(wide->FindField("shared")->explicitDefault->get<int32_t>(), 7);
+    EXPECT_NE(wide->FindField("shared"), registry().Find<Base>()->FindField("shared"));
+    EXPECT_EQ(registry().Find<Wider>()->FindField("shared"), wide->FindField("shared"));
+    EXPECT_EQ(registry().Find<Wider>()->FindField("enabled"), &registry().Find<Wider>()->ownFields()[1]);
+}
+
 TEST_F(TypeRegistryTest, MethodsAreCalledWithTheirArgumentKinds)
 {
     GameObject* go = GameObject::Create("Target");

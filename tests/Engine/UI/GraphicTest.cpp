@@ -6,6 +6,7 @@
 
 #include "UITest.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -43,6 +44,29 @@ TEST_F(GraphicTest, OpenFontsStayBoundedWhileTheSizeInUseStaysOpen)
     }
     EXPECT_EQ(Font::OpenCount(), Font::kMaxOpenFonts);
     EXPECT_GT(Font::TextWidth(inUse, "Play"), 0);
+}
+
+// A missing file and one that is no font are each reported once, naming the file, however many
+// sizes are asked for, and give nothing to draw with.
+TEST_F(GraphicTest, UnreadableFontsAreReportedOnceAndGiveNoFont)
+{
+    Testing::TempDir dir;
+    Testing::WriteFile(dir.path() + "/Broken.ttf", "not a font at all");
+    const char* previous = std::getenv("COLOURTOY_FONT_DIR");
+    const std::string saved = previous ? previous : "";
+    setenv("COLOURTOY_FONT_DIR", dir.path().c_str(), 1);
+    for (const char* name : {"Broken", "Missing"}) {
+        for (int32_t size : {12, 13, 12})
+            EXPECT_EQ(Font::Get(name, size, false, false), nullptr) << name << " " << size;
+        EXPECT_EQ(
+            log().CountContaining(LogType::Error, "could not be opened from " + Font::PathFor(name, false, false)), 1)
+            << log().Dump();
+    }
+    EXPECT_EQ(Font::RenderLabel("Play", 12, "label"), nullptr);
+    if (previous)
+        setenv("COLOURTOY_FONT_DIR", saved.c_str(), 1);
+    else
+        unsetenv("COLOURTOY_FONT_DIR");
 }
 
 TEST_F(GraphicTest, BestFitPicksTheLargestSizeThatFitsWithinItsLimits)
