@@ -53,12 +53,11 @@ void RegisterRenderingTypes(TypeRegistry& registry)
          }});
     registry.AddLoader(
         {".material.json", &typeid(Material), [](const std::string& file, const std::string& resourcePath) -> Object* {
-             std::ifstream in(file, std::ios::binary);
-             std::ostringstream text;
-             text << in.rdbuf();
+             std::string text; // an unreadable file is reported below as not valid JSON
+             ReadWholeFile(file, text);
              nlohmann::json data;
              try {
-                 data = nlohmann::json::parse(text.str());
+                 data = nlohmann::json::parse(text);
              } catch (const nlohmann::json::parse_error& e) {
                  Log::Error(fmt::format("{}: not valid JSON: {}", resourcePath, e.what()));
                  return nullptr;

@@ -1,14 +1,13 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
+#include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace Engine {
 
@@ -54,14 +53,12 @@ void Sprite::SetBorder(Vector4 border)
 
 void Sprite::ApplyImportSettings(const std::string& metaFile, const std::string& resourcePath)
 {
-    std::ifstream in(metaFile, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (!ReadWholeFile(metaFile, text))
         return;
-    std::ostringstream text;
-    text << in.rdbuf();
     nlohmann::json data;
     try {
-        data = nlohmann::json::parse(text.str());
+        data = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         Log::Error(fmt::format("{}.meta: not valid JSON: {}", resourcePath, e.what()));
         return;
